@@ -1,0 +1,447 @@
+#pragma once
+// Editor fields, described once per component (or data asset, or plain struct):
+//
+//   void Dragon::Fields(FieldVisitor& v) {
+//     v("Speed", Speed);
+//     v("Rig", Rig);
+//   }
+//
+// The same description loads JSON, copies a template into an instance (remapping
+// handles that point inside the template) and prints an object for debugging.
+#include <array>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+// What a load is working on, for error lines and for handles by path.
+class LoadContext {
+ public:
+  explicit LoadContext(std::string file) : file_(std::move(file)) {}
+  const std::string& file() const { return file_; }
+  // "object 'Master/Camera' component 'Master'", set by the builder as it goes.
+  std::string where;
+  // Reports one clear line naming the file, the place and the field.
+  void Error(const std::string& field, const std::string& message);
+  int errors() const { return errors_; }
+
+  // Handles by path are resolved once every object of the file exists.
+  void AddFixup(std::string path, std::function<void(GameObject*)> apply);
+  void SetRoots(std::vector<GameObject*> roots) { roots_ = std::move(roots); }
+  void ResolveFixups();
+  GameObject* FindByPath(const std::string& path) const;
+
+ private:
+  struct Fixup {
+    std::string path;
+    std::string where;
+    std::function<void(GameObject*)> apply;
+  };
+  std::string file_;
+  int errors_ = 0;
+  std::vector<Fixup> fixups_;
+  std::vector<GameObject*> roots_;
+};
+
+// Maps template objects and components to their copies.
+class CopyContext {
+ public:
+  std::unordered_map<const Object*, Object*> map;
+  Object* Find(const Object* src) const {
+    auto it = map.find(src);
+    return it == map.end() ? nullptr : it->second;
+  }
+};
+
+class SaveContext {
+ public:
+  std::function<std::string(const GameObject*)> pathOf;
+};
+
+class FieldVisitor;
+
+template <class T, class = void>
+struct FieldIO;
+
+template <class T>
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
+
+class FieldVisitor {
+ public:
+  enum class Mode { Load, Save, Collect, Copy, Remap };
+
+  static FieldVisitor Loader(const Json& json, LoadContext& ctx) {
+    FieldVisitor v(Mode::Load);
+    v.json_ = &json;
+    v.load_ = &ctx;
+    return v;
+  }
+  static FieldVisitor Saver(Json& out, SaveContext& ctx) {
+    FieldVisitor v(Mode::Save);
+    v.out_ = &out;
+    v.save_ = &ctx;
+    return v;
+  }
+  static FieldVisitor Collector() { return FieldVisitor(Mode::Collect); }
+  static FieldVisitor Copier(const std::vector<void*>& source, CopyContext& ctx) {
+    FieldVisitor v(Mode::Copy);
+    v.source_ = &source;
+    v.copy_ = &ctx;
+    return v;
+  }
+  static FieldVisitor Remapper(CopyContext& ctx) {
+    FieldVisitor v(Mode::Remap);
+    v.copy_ = &ctx;
+    return v;
+  }
+
+  Mode mode() const { return mode_; }
+  const std::vector<void*>& collected() const { return collected_; }
+  const std::unordered_set<std::string>& seen() const { return seen_; }
+
+  template <class T>
+  void operator()(const char* name, T& field) {
+    switch (mode_) {
+      case Mode::Load:
+        if (auto it = json_->find(name); it != json_->end()) {
+          seen_.insert(name);
+          FieldIO<T>::Read(*it, field, *load_, name);
+        }
+        break;
+      case Mode::Save:
+        FieldIO<T>::Write((*out_)[name], field, *save_);
+        break;
+      case Mode::Collect:
+        collected_.push_back(&field);
+        break;
+      case Mode::Copy:
+        if (index_ < source_->size()) {
+          field = *static_cast<const T*>((*source_)[index_++]);
+          FieldIO<T>::Remap(field, *copy_);
+        }
+        break;
+      case Mode::Remap:
+        FieldIO<T>::Remap(field, *copy_);
+        break;
+    }
+  }
+
+  // Reports JSON keys that no field took (a typo in the data must not pass silently).
+  void ReportUnknown(const Json& json, LoadContext& ctx,
+                     const std::unordered_set<std::string>& skip);
+
+ private:
+  explicit FieldVisitor(Mode m) : mode_(m) {}
+  Mode mode_;
+  const Json* json_ = nullptr;
+  Json* out_ = nullptr;
+  LoadContext* load_ = nullptr;
+  SaveContext* save_ = nullptr;
+  CopyContext* copy_ = nullptr;
+  const std::vector<void*>* source_ = nullptr;
+  size_t index_ = 0;
+  std::vector<void*> collected_;
+  std::unordered_set<std::string> seen_;
+};
+
+std::string JsonTypeName(const Json& j);
+
+// Numbers, flags and enums.
+template <class T>
+struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
+  static void Read(const Json& j, T& f, LoadContext& ctx, const char* name) {
+    if constexpr (std::is_same_v<T, bool>) {
+      if (j.is_boolean()) {
+        f = j.get<bool>();
+      } else if (j.is_number_integer()) {
+        f = j.get<int>() != 0;
+      } else {
+        ctx.Error(name, "expected true or false, got " + JsonTypeName(j));
+      }
+    } else if constexpr (std::is_enum_v<T>) {
+      if (j.is_number_integer()) {
+        f = static_cast<T>(j.get<int>());
+      } else {
+        ctx.Error(name, "expected a whole number for an enum, got " + JsonTypeName(j));
+      }
+    } else if constexpr (std::is_integral_v<T>) {
+      if (j.is_number_integer()) {
+        f = j.get<T>();
+      } else if (j.is_number_float() &&
+                 j.get<double>() == static_cast<double>(j.get<long long>())) {
+        f = static_cast<T>(j.get<long long>());
+      } else {
+        ctx.Error(name, "expected a whole number, got " + JsonTypeName(j));
+      }
+    } else {
+      if (j.is_number()) {
+        f = j.get<T>();
+      } else {
+        ctx.Error(name, "expected a number, got " + JsonTypeName(j));
+      }
+    }
+  }
+  static void Write(Json& j, const T& f, SaveContext&) {
+    if constexpr (std::is_enum_v<T>) {
+      j = static_cast<int>(f);
+    } else {
+      j = f;
+    }
+  }
+  static void Remap(T&, CopyContext&) {}
+};
+
+template <>
+struct FieldIO<std::string> {
+  static void Read(const Json& j, std::string& f, LoadContext& ctx, const char* name) {
+    if (j.is_string()) {
+      f = j.get<std::string>();
+    } else if (j.is_null()) {
+      f.clear();
+    } else {
+      ctx.Error(name, "expected a text, got " + JsonTypeName(j));
+    }
+  }
+  static void Write(Json& j, const std::string& f, SaveContext&) { j = f; }
+  static void Remap(std::string&, CopyContext&) {}
+};
+
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount);
+
+template <>
+struct FieldIO<Vec2> {
+  static void Read(const Json& j, Vec2& f, LoadContext& ctx, const char* name) {
+    float v[2] = {0, 0};
+    if (ReadFloats(j, v, 2, 2)) {
+      f = {v[0], v[1]};
+    } else {
+      ctx.Error(name, "expected [x, y], got " + j.dump());
+    }
+  }
+  static void Write(Json& j, const Vec2& f, SaveContext&) { j = {f.x, f.y}; }
+  static void Remap(Vec2&, CopyContext&) {}
+};
+
+template <>
+struct FieldIO<Vec3> {
+  static void Read(const Json& j, Vec3& f, LoadContext& ctx, const char* name) {
+    float v[3] = {0, 0, 0};
+    if (ReadFloats(j, v, 2, 3)) {
+      f = {v[0], v[1], v[2]};
+    } else {
+      ctx.Error(name, "expected [x, y, z], got " + j.dump());
+    }
+  }
+  static void Write(Json& j, const Vec3& f, SaveContext&) { j = {f.x, f.y, f.z}; }
+  static void Remap(Vec3&, CopyContext&) {}
+};
+
+template <>
+struct FieldIO<Quat> {
+  static void Read(const Json& j, Quat& f, LoadContext& ctx, const char* name) {
+    float v[3] = {0, 0, 0};
+    if (j.is_number()) {
+      f = Quat::Euler(0, 0, j.get<float>());
+    } else if (ReadFloats(j, v, 3, 3)) {
+      f = Quat::Euler(v[0], v[1], v[2]);
+    } else {
+      ctx.Error(name, "expected Euler angles [x, y, z] or a z angle, got " + j.dump());
+    }
+  }
+  static void Write(Json& j, const Quat& f, SaveContext&) {
+    Vec3 e = f.eulerAngles();
+    j = {e.x, e.y, e.z};
+  }
+  static void Remap(Quat&, CopyContext&) {}
+};
+
+template <>
+struct FieldIO<Color> {
+  static void Read(const Json& j, Color& f, LoadContext& ctx, const char* name) {
+    float v[4] = {1, 1, 1, 1};
+    if (j.is_string() && Color::FromHex(j.get_ref<const std::string&>().c_str(), f)) return;
+    if (ReadFloats(j, v, 3, 4)) {
+      f = {v[0], v[1], v[2], v[3]};
+    } else {
+      ctx.Error(name, "expected [r, g, b, a] or \"#rrggbb\", got " + j.dump());
+    }
+  }
+  static void Write(Json& j, const Color& f, SaveContext&) { j = {f.r, f.g, f.b, f.a}; }
+  static void Remap(Color&, CopyContext&) {}
+};
+
+template <class T>
+struct FieldIO<std::vector<T>> {
+  static void Read(const Json& j, std::vector<T>& f, LoadContext& ctx, const char* name) {
+    if (!j.is_array()) {
+      ctx.Error(name, "expected a list, got " + JsonTypeName(j));
+      return;
+    }
+    f.clear();
+    f.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      std::string item = std::string(name) + "[" + std::to_string(i) + "]";
+      FieldIO<T>::Read(j[i], f[i], ctx, item.c_str());
+    }
+  }
+  static void Write(Json& j, const std::vector<T>& f, SaveContext& ctx) {
+    j = Json::array();
+    for (const T& e : f) {
+      Json item;
+      FieldIO<T>::Write(item, e, ctx);
+      j.push_back(std::move(item));
+    }
+  }
+  static void Remap(std::vector<T>& f, CopyContext& ctx) {
+    for (T& e : f) FieldIO<T>::Remap(e, ctx);
+  }
+};
+
+template <class T, size_t N>
+struct FieldIO<std::array<T, N>> {
+  static void Read(const Json& j, std::array<T, N>& f, LoadContext& ctx, const char* name) {
+    if (!j.is_array() || j.size() > N) {
+      ctx.Error(name, "expected a list of at most " + std::to_string(N) + " items");
+      return;
+    }
+    for (size_t i = 0; i < j.size(); ++i) FieldIO<T>::Read(j[i], f[i], ctx, name);
+  }
+  static void Write(Json& j, const std::array<T, N>& f, SaveContext& ctx) {
+    j = Json::array();
+    for (const T& e : f) {
+      Json item;
+      FieldIO<T>::Write(item, e, ctx);
+      j.push_back(std::move(item));
+    }
+  }
+  static void Remap(std::array<T, N>& f, CopyContext& ctx) {
+    for (T& e : f) FieldIO<T>::Remap(e, ctx);
+  }
+};
+
+// Handles to objects of the same file, written {"ref": "Root/Child"}.
+template <class T>
+struct FieldIO<Ref<T>> {
+  static T* Pick(GameObject* g) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return g;
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      return &g->transform();
+    } else {
+      return g->GetComponent<T>();
+    }
+  }
+  static void Read(const Json& j, Ref<T>& f, LoadContext& ctx, const char* name) {
+    if (j.is_null()) {
+      f = nullptr;
+      return;
+    }
+    const Json* path = j.is_object() ? &j["ref"] : &j;
+    if (!path->is_string()) {
+      ctx.Error(name, "expected {\"ref\": \"path/in/file\"} or null, got " + j.dump());
+      return;
+    }
+    Ref<T>* field = &f;
+    std::string fieldName = name;
+    LoadContext* c = &ctx;
+    ctx.AddFixup(path->get<std::string>(), [field, fieldName, c](GameObject* g) {
+      T* t = Pick(g);
+      if (!t) c->Error(fieldName, "'" + g->name() + "' has no component of the field's type");
+      *field = t;
+    });
+  }
+  static void Write(Json& j, const Ref<T>& f, SaveContext& ctx) {
+    T* t = f.get();
+    if (!t) {
+      j = nullptr;
+      return;
+    }
+    const GameObject* g;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      g = t;
+    } else {
+      g = &t->gameObject();
+    }
+    j = Json{{"ref", ctx.pathOf ? ctx.pathOf(g) : g->name()}};
+  }
+  static void Remap(Ref<T>& f, CopyContext& ctx) {
+    T* t = f.get();
+    if (!t) return;
+    if constexpr (std::is_same_v<T, Transform>) {
+      if (Object* o = ctx.Find(&t->gameObject())) f = &static_cast<GameObject*>(o)->transform();
+    } else {
+      if (Object* o = ctx.Find(static_cast<const Object*>(t))) f = dynamic_cast<T*>(o);
+    }
+  }
+};
+
+template <>
+struct FieldIO<TemplateRef> {
+  static void Read(const Json& j, TemplateRef& f, LoadContext& ctx, const char* name) {
+    if (j.is_string()) {
+      f.SetPath(j.get<std::string>());
+    } else if (j.is_null()) {
+      f = TemplateRef();
+    } else {
+      ctx.Error(name, "expected a template path, got " + JsonTypeName(j));
+    }
+  }
+  static void Write(Json& j, const TemplateRef& f, SaveContext&) { j = f.path(); }
+  static void Remap(TemplateRef&, CopyContext&) {}
+};
+
+template <class T>
+struct FieldIO<AssetRef<T>> {
+  static void Read(const Json& j, AssetRef<T>& f, LoadContext& ctx, const char* name) {
+    if (j.is_string()) {
+      f.SetPath(j.get<std::string>());
+    } else if (j.is_null()) {
+      f = AssetRef<T>();
+    } else {
+      ctx.Error(name, "expected a data asset path, got " + JsonTypeName(j));
+    }
+  }
+  static void Write(Json& j, const AssetRef<T>& f, SaveContext&) { j = f.path(); }
+  static void Remap(AssetRef<T>&, CopyContext&) {}
+};
+
+// Plain editor structs that describe their own fields.
+template <class T>
+struct FieldIO<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Object, T> &&
+                                   !std::is_base_of_v<DataAsset, T>>> {
+  static void Read(const Json& j, T& f, LoadContext& ctx, const char* name) {
+    if (!j.is_object()) {
+      ctx.Error(name, "expected an object, got " + JsonTypeName(j));
+      return;
+    }
+    FieldVisitor v = FieldVisitor::Loader(j, ctx);
+    f.Fields(v);
+    v.ReportUnknown(j, ctx, {});
+  }
+  static void Write(Json& j, T& f, SaveContext& ctx) {
+    j = Json::object();
+    FieldVisitor v = FieldVisitor::Saver(j, ctx);
+    f.Fields(v);
+  }
+  static void Write(Json& j, const T& f, SaveContext& ctx) { Write(j, const_cast<T&>(f), ctx); }
+  static void Remap(T& f, CopyContext& ctx) {
+    FieldVisitor v = FieldVisitor::Remapper(ctx);
+    f.Fields(v);
+  }
+};
+
+}  // namespace eng

@@ -1,0 +1,179 @@
+#include "platform/core/Resources.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectBuilder.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace eng {
+
+Prefab::Prefab(std::string path, std::unique_ptr<GameObject> root)
+    : path_(std::move(path)), root_(std::move(root)) {}
+Prefab::~Prefab() = default;
+
+TemplateRef::TemplateRef(std::shared_ptr<Prefab> prefab) : prefab_(std::move(prefab)) {
+  if (prefab_) path_ = prefab_->path();
+}
+
+void TemplateRef::SetPath(std::string p) {
+  path_ = std::move(p);
+  prefab_.reset();
+  failed_ = false;
+}
+
+Prefab* TemplateRef::get() const { return shared().get(); }
+
+std::shared_ptr<Prefab> TemplateRef::shared() const {
+  if (!prefab_ && !failed_ && !path_.empty() && Engine::Exists()) {
+    prefab_ = Engine::Get().resources().LoadPrefab(path_);
+    failed_ = !prefab_;
+  }
+  return prefab_;
+}
+
+GameObject* TemplateRef::root() const {
+  Prefab* p = get();
+  return p ? p->root() : nullptr;
+}
+
+std::shared_ptr<DataAsset> LoadDataAssetUntyped(const std::string& path) {
+  if (!Engine::Exists()) return nullptr;
+  return Engine::Get().resources().LoadAsset(path);
+}
+
+Resources::Resources(Engine& engine) : engine_(engine) {}
+Resources::~Resources() { Clear(); }
+
+bool Resources::ValidPath(const std::string& path) const {
+  // Resource paths are names inside the resources folder, never a way out of it.
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+  for (const auto& part : std::filesystem::path(path)) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+std::filesystem::path Resources::FileFor(const std::string& path) const {
+  return engine_.assetsDir() / "resources" / (path + ".json");
+}
+
+bool Resources::Exists(const std::string& path) const {
+  return ValidPath(path) && std::filesystem::exists(FileFor(path));
+}
+
+std::shared_ptr<Prefab> Resources::LoadPrefab(const std::string& path) {
+  if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
+  if (!ValidPath(path)) {
+    Log::Error("template '", path, "' not loaded: not a resource path");
+    return nullptr;
+  }
+  Json doc;
+  std::string error;
+  if (!ObjectBuilder::ReadJsonFile(FileFor(path), doc, error)) {
+    Log::Error("template '", path, "' not loaded: ", error);
+    return nullptr;
+  }
+  if (!doc.is_object() || !doc.contains("object")) {
+    Log::Error("template '", path, "' not loaded: ", FileFor(path).string(),
+               ": expected an object with an entry \"object\"");
+    return nullptr;
+  }
+  LoadContext ctx(FileFor(path).string());
+  std::unique_ptr<GameObject> root = ObjectBuilder::Build(doc["object"], ctx);
+  if (!root) return nullptr;
+  // The template's objects sit in a scene that is never live, so they never wake up.
+  ObjectBuilder::AssignScene(*root, &engine_.scenes().templateScene());
+  auto prefab = std::make_shared<Prefab>(path, std::move(root));
+  prefabs_[path] = prefab;
+  return prefab;
+}
+
+std::shared_ptr<PrefabRequest> Resources::LoadPrefabAsync(const std::string& path) {
+  auto r = std::make_shared<PrefabRequest>();
+  r->path = path;
+  pending_.push_back(r);
+  return r;
+}
+
+std::shared_ptr<DataAsset> Resources::LoadAsset(const std::string& path) {
+  if (auto it = assets_.find(path); it != assets_.end()) return it->second;
+  if (!ValidPath(path)) {
+    Log::Error("data asset '", path, "' not loaded: not a resource path");
+    return nullptr;
+  }
+  Json doc;
+  std::string error;
+  if (!ObjectBuilder::ReadJsonFile(FileFor(path), doc, error)) {
+    Log::Error("data asset '", path, "' not loaded: ", error);
+    return nullptr;
+  }
+  std::string type = doc.is_object() ? doc.value("type", std::string()) : std::string();
+  const DataAssetType* t = TypeRegistry::Get().FindDataAsset(type);
+  if (!t) {
+    Log::Error("data asset '", path, "' not loaded: ", FileFor(path).string(),
+               ": field 'type': unknown data asset type '", type, "'");
+    return nullptr;
+  }
+  std::shared_ptr<DataAsset> asset = t->create();
+  asset->SetAssetPath(path);
+  LoadContext ctx(FileFor(path).string());
+  ObjectBuilder::LoadFields(*asset, doc, ctx);
+  assets_[path] = asset;
+  return asset;
+}
+
+int Resources::UnloadUnusedAssets() {
+  int released = 0;
+  for (auto it = prefabs_.begin(); it != prefabs_.end();) {
+    if (it->second.use_count() == 1) {
+      it = prefabs_.erase(it);
+      ++released;
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = assets_.begin(); it != assets_.end();) {
+    if (it->second.use_count() == 1) {
+      it = assets_.erase(it);
+      ++released;
+    } else {
+      ++it;
+    }
+  }
+  return released;
+}
+
+void Resources::Progress() {
+  if (pending_.empty()) return;
+  // Asynchronous loads finish at the end of the frame after the one that asked.
+  auto due = std::move(pending_);
+  pending_.clear();
+  for (auto& r : due) {
+    if (r->progress < 0.5f) {
+      r->progress = 0.5f;
+      pending_.push_back(r);
+      continue;
+    }
+    r->asset = LoadPrefab(r->path);
+    r->progress = 1;
+    r->done = true;
+  }
+}
+
+void Resources::Clear() {
+  pending_.clear();
+  prefabs_.clear();
+  assets_.clear();
+}
+
+GameObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+  return Instantiate(*prefab.root(), position, rotation, parent);
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+  return Instantiate(*prefab.root(), parent, false);
+}
+
+}  // namespace eng

@@ -1,0 +1,204 @@
+#include "platform/core/SceneManager.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectBuilder.h"
+
+namespace eng {
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine),
+      kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1, true)),
+      templates_(std::make_unique<Scene>("Templates", -1, false)) {}
+
+SceneManager::~SceneManager() = default;
+
+Scene* SceneManager::activeScene() {
+  if (scenes_.empty()) scenes_.push_back(std::make_unique<Scene>("Untitled", -1, true));
+  return scenes_.front().get();
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const {
+  for (auto& s : scenes_) {
+    if (s->name() == name && !s->unloading_) return s.get();
+  }
+  return nullptr;
+}
+
+bool SceneManager::IsLoaded(const std::string& name) const { return GetSceneByName(name); }
+
+int SceneManager::IndexOf(const std::string& name) const {
+  auto it = std::find(buildScenes_.begin(), buildScenes_.end(), name);
+  return it == buildScenes_.end() ? -1 : static_cast<int>(it - buildScenes_.begin());
+}
+
+std::filesystem::path SceneManager::FileFor(const std::string& name) const {
+  return engine_.assetsDir() / "scenes" / (name + ".json");
+}
+
+bool SceneManager::ReadScene(const std::string& name, Json& doc) {
+  std::string error;
+  if (!ObjectBuilder::ReadJsonFile(FileFor(name), doc, error)) {
+    Log::Error("scene '", name, "' not loaded: ", error);
+    return false;
+  }
+  if (!doc.is_object() || !doc.contains("objects")) {
+    Log::Error("scene '", name, "' not loaded: ", FileFor(name).string(),
+               ": expected an object with a list \"objects\"");
+    return false;
+  }
+  return true;
+}
+
+void SceneManager::PlaceAndActivate(std::vector<std::unique_ptr<GameObject>> objs, Scene& scene) {
+  std::vector<GameObject*> roots;
+  for (auto& o : objs) {
+    roots.push_back(o.get());
+    scene.AddRoot(std::move(o));
+  }
+  GameObject::ActivateBatch(roots);
+}
+
+Scene* SceneManager::BuildScene(const std::string& name, const Json& doc) {
+  LoadContext ctx(FileFor(name).string());
+  auto objs = ObjectBuilder::BuildList(doc["objects"], ctx);
+  auto scene = std::make_unique<Scene>(name, IndexOf(name), true);
+  Scene* raw = scene.get();
+  scenes_.push_back(std::move(scene));
+  PlaceAndActivate(std::move(objs), *raw);
+  return raw;
+}
+
+Scene* SceneManager::LoadScene(const std::string& name, bool additive) {
+  Json doc;
+  if (!ReadScene(name, doc)) return nullptr;
+  if (!additive) {
+    for (auto& s : scenes_) DestroyScene(*s);
+    scenes_.clear();
+  }
+  return BuildScene(name, doc);
+}
+
+Scene* SceneManager::LoadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size())) {
+    Log::Error("no scene with build index ", buildIndex);
+    return nullptr;
+  }
+  return LoadScene(buildScenes_[buildIndex], false);
+}
+
+std::shared_ptr<SceneRequest> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
+  auto r = std::make_shared<SceneRequest>();
+  r->name = name;
+  r->additive = additive;
+  pending_.push_back({r, 0, {}});
+  return r;
+}
+
+std::shared_ptr<SceneRequest> SceneManager::UnloadSceneAsync(const std::string& name) {
+  auto r = std::make_shared<SceneRequest>();
+  r->name = name;
+  r->unload = true;
+  Scene* s = GetSceneByName(name);
+  if (!s) {
+    Log::Warning("unload of scene '", name, "', which is not loaded");
+    r->failed = true;
+    r->done = true;
+    r->progress = 1;
+    return r;
+  }
+  s->unloading_ = true;
+  pending_.push_back({r, 0, {}});
+  return r;
+}
+
+// Loads take three frame ends: read, build and switch on; so a load never completes in
+// the frame that asked for it, and its progress moves in between.
+void SceneManager::Advance(Pending& p) {
+  SceneRequest& r = *p.request;
+  if (r.unload) {
+    for (auto& s : scenes_) {
+      if (s->name() == r.name && s->unloading_) {
+        DestroyScene(*s);
+        s.reset();
+        break;
+      }
+    }
+    std::erase(scenes_, nullptr);
+    r.progress = 1;
+    r.done = true;
+    return;
+  }
+  switch (p.stage++) {
+    case 0:
+      if (!ReadScene(r.name, p.doc)) {
+        r.failed = true;
+        r.progress = 1;
+        r.done = true;
+        return;
+      }
+      r.progress = 0.5f;
+      break;
+    case 1:
+      r.progress = 0.9f;
+      break;
+    default:
+      if (!r.additive) {
+        for (auto& s : scenes_) DestroyScene(*s);
+        scenes_.clear();
+      }
+      BuildScene(r.name, p.doc);
+      p.doc = Json();
+      r.progress = 1;
+      r.done = true;
+      break;
+  }
+}
+
+void SceneManager::Progress() {
+  if (pending_.empty()) return;
+  // One request at a time, in the order asked.
+  Pending& p = pending_.front();
+  Advance(p);
+  if (p.request->done) pending_.erase(pending_.begin());
+}
+
+void SceneManager::DestroyScene(Scene& s) {
+  s.unloading_ = true;
+  while (!s.roots_.empty()) {
+    GameObject* r = s.roots_.back().get();
+    engine_.DestroyImmediate(r);
+    if (!s.roots_.empty() && s.roots_.back().get() == r) s.roots_.pop_back();
+  }
+}
+
+void SceneManager::DestroyAllButKept() {
+  for (auto& s : scenes_) DestroyScene(*s);
+  scenes_.clear();
+  pending_.clear();
+}
+
+void SceneManager::DestroyAll() {
+  DestroyAllButKept();
+  DestroyScene(*kept_);
+}
+
+void SceneManager::AdoptRoot(std::unique_ptr<GameObject> obj) {
+  GameObject* raw = obj.get();
+  activeScene()->AddRoot(std::move(obj));
+  GameObject::ActivateBatch({raw});
+}
+
+void SceneManager::MoveToKept(GameObject* obj) {
+  if (!obj) return;
+  if (obj->parentObject()) obj->SetParentObject(nullptr, true);
+  Scene* from = obj->scene();
+  if (!from || from == kept_.get()) return;
+  auto owned = from->RemoveRoot(obj);
+  if (owned) kept_->AddRoot(std::move(owned));
+}
+
+}  // namespace eng
