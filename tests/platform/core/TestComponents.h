@@ -46,4 +46,13 @@ class Probe : public eng::Component {
   bool logUpdate = false;
 };
 
+// Spawns a template from pool "P" inside its own spawned call.
+class NestedSpawner : public eng::Component {
+ public:
+  eng::TemplateRef prefab;
+  eng::Ref<eng::GameObject> spawned;
+  void Fields(eng::FieldVisitor& v) override { v("prefab", prefab); }
+  void OnSpawned() override;
+};
+
 }  // namespace testing_core

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "TestAssets.h"
+#include "TestComponents.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectBuilder.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+
+using namespace eng;
+using testing_core::Journal;
+using testing_core::Probe;
+
+namespace {
+
+class Scenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Journal().clear();
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+  }
+  void TearDown() override { Log::SetSink(previous_); }
+  Probe* Find(Scene* s, const std::string& root) {
+    GameObject* g = s ? s->FindRoot(root) : nullptr;
+    return g ? g->GetComponent<Probe>() : nullptr;
+  }
+  Engine engine{testing_core::TestAssetsConfig()};
+  std::vector<std::string> errors;
+  Log::Sink previous_;
+};
+
+TEST_F(Scenes, EveryCreationStepRunsBeforeAnyEnableCall) {
+  Scene* s = engine.scenes().LoadScene("Two", true);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"A.Awake", "B.Awake", "A.OnEnable", "B.OnEnable"}));
+  // References by path inside the file are bound.
+  Probe* a = Find(s, "A");
+  ASSERT_TRUE(a->target);
+  EXPECT_EQ(a->target->name(), "Child");
+  EXPECT_FLOAT_EQ(a->target->transform().position().y, 3);
+}
+
+TEST_F(Scenes, AdditiveAsyncLoadCompletesInALaterFrameWithProgress) {
+  auto req = engine.scenes().LoadSceneAsync("Two", true);
+  EXPECT_FALSE(req->done);
+  std::vector<float> progress;
+  int frames = 0;
+  while (!req->done && frames < 10) {
+    EXPECT_EQ(engine.scenes().GetSceneByName("Two"), nullptr);
+    engine.RunFrames(1);
+    ++frames;
+    progress.push_back(req->progress);
+  }
+  EXPECT_TRUE(req->done);
+  EXPECT_GT(frames, 1);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_LT(progress.front(), 1.0f);
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  ASSERT_NE(engine.scenes().GetSceneByName("Two"), nullptr);
+}
+
+TEST_F(Scenes, UnloadDisablesThenDestroys) {
+  engine.scenes().LoadScene("Two", true);
+  engine.RunFrames(1);
+  Journal().clear();
+  auto req = engine.scenes().UnloadSceneAsync("Two");
+  EXPECT_FALSE(engine.scenes().IsLoaded("Two"));
+  engine.RunFrames(1);
+  EXPECT_TRUE(req->done);
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"B.OnDisable", "B.OnDestroy", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(Scenes, BadDataIsLoggedWithFileAndFieldAndTheRestLoads) {
+  Scene* s = engine.scenes().LoadScene("Bad", true);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Find(s, "Good")->value, 3);
+  auto mentions = [&](const std::string& what) {
+    for (auto& e : errors) {
+      if (e.find("Bad.json") != std::string::npos && e.find(what) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(mentions("'lable'"));
+  EXPECT_TRUE(mentions("'value': expected a whole number"));
+  EXPECT_TRUE(mentions("NoSuchComponent"));
+  EXPECT_TRUE(mentions("T/NoSuchTemplate"));
+  EXPECT_TRUE(mentions("'Nowhere'"));
+  EXPECT_NE(s->FindRoot("Typo"), nullptr);
+  EXPECT_EQ(s->FindRoot("Missing"), nullptr);
+}
+
+TEST_F(Scenes, BrokenJsonAndMissingFilesLoadNothing) {
+  EXPECT_EQ(engine.scenes().LoadScene("Broken", true), nullptr);
+  EXPECT_EQ(engine.scenes().LoadScene("NoSuchScene", true), nullptr);
+  EXPECT_EQ(engine.resources().LoadPrefab("../scenes/Two"), nullptr);
+  EXPECT_GE(errors.size(), 3u);
+}
+
+TEST_F(Scenes, TemplateCopyPointsAtItsOwnParts) {
+  auto prefab = engine.resources().LoadPrefab("T/Holder");
+  ASSERT_TRUE(prefab);
+  GameObject* copy = Instantiate(*prefab, Vec3{10, 0, 0}, Quat{});
+  Probe* p = copy->GetComponent<Probe>();
+  GameObject* hand = &copy->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(p->target.get(), hand);
+  EXPECT_EQ(p->targetTransform.get(), &hand->transform());
+  EXPECT_FLOAT_EQ(hand->transform().position().x, 11);
+  // The template's own objects never wake up.
+  EXPECT_FALSE(prefab->root()->activeInHierarchy());
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"holder.Awake", "holder.OnEnable"}));
+}
+
+TEST_F(Scenes, FieldsWrittenOnATemplateReachLaterInstances) {
+  auto prefab = engine.resources().LoadPrefab("T/Holder");
+  prefab->root()->GetComponent<Probe>()->value = 42;
+  GameObject* copy = Instantiate(*prefab);
+  EXPECT_EQ(copy->GetComponent<Probe>()->value, 42);
+}
+
+TEST_F(Scenes, TemplateInstancesInASceneWithChangedFields) {
+  Scene* s = engine.scenes().LoadScene("WithTemplates", true);
+  Probe* p = Find(s, "First");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->value, 9);
+  EXPECT_FLOAT_EQ(p->transform().position().x, 5);
+  EXPECT_EQ(p->target.get(), &p->transform().GetChild(0)->gameObject());
+}
+
+TEST_F(Scenes, ReloadOfTheMainSceneRebuildsEverything) {
+  engine.scenes().LoadScene(0);
+  Scene* main = engine.scenes().GetSceneByName("Main");
+  ASSERT_NE(main, nullptr);
+  Ref<Probe> first = main->roots()[0]->GetComponent<Probe>();
+  GameObject* kept = CreateGameObject("kept");
+  DontDestroyOnLoad(kept);
+  Ref<GameObject> keptRef(kept);
+  Ref<GameObject> old(main->roots()[0].get());
+  engine.RunFrames(1);
+  Journal().clear();
+  engine.RequestMainSceneReload();
+  engine.RunFrames(1);
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(keptRef);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"manager.OnDisable", "manager.OnDestroy",
+                                                 "manager.Awake", "manager.OnEnable"}));
+  Scene* fresh = engine.scenes().GetSceneByName("Main");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh->roots()[0]->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(Scenes, AsyncTemplateLoadFinishesInALaterFrame) {
+  auto req = engine.resources().LoadPrefabAsync("T/Bullet");
+  EXPECT_FALSE(req->done);
+  engine.RunFrames(1);
+  EXPECT_FALSE(req->done);
+  engine.RunFrames(1);
+  EXPECT_TRUE(req->done);
+  EXPECT_TRUE(req->asset);
+}
+
+TEST_F(Scenes, UnusedAssetsAreReleasedButNotWhatIsHeld) {
+  auto held = engine.resources().LoadPrefab("T/Holder");
+  engine.resources().LoadPrefab("T/Bullet");
+  EXPECT_EQ(engine.resources().UnloadUnusedAssets(), 1);
+  EXPECT_EQ(engine.resources().LoadPrefab("T/Holder"), held);
+}
+
+}  // namespace
