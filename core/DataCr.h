@@ -1,0 +1,87 @@
+#pragma once
+// The player's profile: one record kept for the life of the process, read and written
+// directly by the rest of the game through DataCr::instance->InstDataKlas, and saved
+// whole to one file in the data folder.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PlayerDataFields.h"
+#include "platform/core/Component.h"
+#include "platform/core/MethodTable.h"
+#include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
+
+class DataCr : public eng::Component {
+ public:
+  // The saved profile. Field order is the file's order (PlayerDataFields.h).
+  struct PlayerData {
+    using Int = int32_t;
+    using Bool = bool;
+    using String = std::optional<std::string>;  // a null text is not an empty one
+    using IntList = std::vector<int32_t>;
+    using BoolList = std::vector<bool>;
+
+#define DATACR_DECLARE_FIELD(kind, name, count) kind name{};
+    PLAYER_DATA_FIELDS(DATACR_DECLARE_FIELD)
+#undef DATACR_DECLARE_FIELD
+
+    // Every list at its length, all zero; level 1 and a brain quota of 800; the rest
+    // zero, false or null. A profile in use is always a reset or a loaded one.
+    PlayerData();
+    // The reset values of the table; ApplePremium and JakiJezyk are kept.
+    void Reset();
+    // Brings every list to its length (padded with reset values, or cut) and clamps
+    // the fields used as indices, so nothing loaded can index out of range.
+    void Repair();
+  };
+
+  inline static eng::Ref<DataCr> instance;
+
+  std::shared_ptr<PlayerData> InstDataKlas;
+  // The record last written to the file (the same object as InstDataKlas once saved).
+  std::shared_ptr<PlayerData> PlayerDataHolder = std::make_shared<PlayerData>();
+  std::string SciezkaDoXml = "/Data_KV7.XML";
+
+  // Texts of the cloud question window (filled by the cloud copy).
+  std::string CloudMesage;
+  std::string LocalMesage;
+
+  void Awake() override;
+
+  void LoadZmienne();
+  void SaveZmienne();
+  void RestujDane();
+  void Delete();
+  // Waits 0.1 s of game time, then reloads the main scene.
+  eng::Sequence ZresetujGre();
+  void StartZresetujGre() { StartSequence(ZresetujGre()); }
+
+  // The cloud copy of the profile (sign-in results, upload, the cloud question).
+  void SkasujCloudDate();
+  void SendDataToCloud();
+  void NadpiszLocalDate();
+  void SprawdzChmure();
+  void authenticationSucceededEvent();
+  void loadSnapshotSucceededEvent(const std::vector<uint8_t>& bytes);
+
+  std::filesystem::path PlayerDataFile() const;
+  static void Methods(eng::MethodTable& t);
+
+ private:
+  bool TryLoad(const std::filesystem::path& file, bool moveAsideWhenBad);
+  void ApplyDeviceLanguage();
+};
+
+// The profile file: the .NET binary serialisation of "DataCr+PlayerData".
+namespace player_data_file {
+inline constexpr const char* kClassName = "DataCr+PlayerData";
+inline constexpr const char* kLibraryName =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+std::vector<uint8_t> Encode(const DataCr::PlayerData& data);
+// Null lists come back empty; the caller repairs them. Errors name the problem.
+std::optional<DataCr::PlayerData> Decode(const std::vector<uint8_t>& bytes, std::string& error);
+}  // namespace player_data_file

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/DataCr.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/NrbfReader.h"
+#include "platform/io/NrbfWriter.h"
+
+namespace fs = std::filesystem;
+using PD = DataCr::PlayerData;
+
+namespace {
+
+class Profile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("burrowdragon-profile-" +
+           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    eng::DataFolder::Init(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  DataCr* Start() { return eng::CreateGameObject("DataCr")->AddComponent<DataCr>(); }
+  fs::path File() const { return dir / "Data_KV7.XML"; }
+  PD OnDisk() const {
+    std::string error;
+    auto bytes = eng::ReadFileBytes(File(), 1 << 20, &error);
+    EXPECT_TRUE(bytes) << error;
+    auto pd = player_data_file::Decode(*bytes, error);
+    EXPECT_TRUE(pd) << error;
+    return pd.value_or(PD());
+  }
+  void WriteRaw(const std::vector<uint8_t>& bytes) {
+    std::ofstream(File(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+
+  fs::path dir;
+  eng::Engine engine;
+};
+
+TEST_F(Profile, FileHoldsTheFieldsInOrderWithTheirTypes) {
+  PD pd;
+  pd.Reset();
+  auto r = eng::ReadNrbf(player_data_file::Encode(pd));
+  ASSERT_TRUE(r.ok()) << r.error;
+  const auto& m = r.document->root.members;
+  ASSERT_EQ(m.size(), 61u);
+  EXPECT_EQ(r.document->root.name, "DataCr+PlayerData");
+  struct Expect {
+    size_t index;
+    const char* name;
+    size_t type;  // index into NrbfValue
+  };
+  for (Expect e : {Expect{0, "LevelWybrany", 0}, Expect{9, "Intro", 1},
+                   Expect{26, "DragonNaStale", 3}, Expect{32, "SingleUseItems", 4},
+                   Expect{51, "Kroki", 0}, Expect{52, "Test", 3}, Expect{54, "DataCloud", 2},
+                   Expect{56, "KeyForMachine", 3}, Expect{60, "IleRazyReviwe", 0}}) {
+    EXPECT_EQ(m[e.index].name, e.name);
+    EXPECT_EQ(m[e.index].value.index(), e.type) << e.name;
+  }
+  auto* keys = std::get_if<eng::NrbfOptInt32List>(&m[56].value);
+  ASSERT_TRUE(keys && *keys);
+  EXPECT_EQ((*keys)->items.size(), 15u);
+}
+
+TEST_F(Profile, ResetDiffersFromTheConstructorWhereTheTableSays) {
+  PD fresh;
+  EXPECT_EQ(fresh.EquipWeapon, 0);
+  EXPECT_FALSE(fresh.DataCloud.has_value());
+  EXPECT_EQ(fresh.LevelZdobyty, 1);
+  EXPECT_EQ(fresh.LiczbaMozgDoZebr, 800);
+  EXPECT_EQ(fresh.DragonNaStale[0], 0);
+
+  PD pd;
+  pd.ApplePremium = true;
+  pd.JakiJezyk = 7;
+  pd.TotalCoin = 999;
+  pd.UpgradeItems[3] = 4;
+  pd.Reset();
+  EXPECT_EQ(pd.EquipWeapon, -1);
+  EXPECT_EQ(pd.DataCloud, std::string());
+  EXPECT_EQ(pd.DragonNaStale[0], 1);
+  EXPECT_EQ(pd.OdlokwaneSwiaty[0], 1);
+  EXPECT_TRUE(pd.EquipSmokiNaStale[0]);
+  EXPECT_EQ(pd.TotalCoin, 0);
+  EXPECT_EQ(pd.UpgradeItems[3], 0);
+  EXPECT_TRUE(pd.ApplePremium);
+  EXPECT_EQ(pd.JakiJezyk, 7);
+}
+
+TEST_F(Profile, FirstLaunchSavesDefaultsAndEverySaveCountsOne) {
+  DataCr* d = Start();
+  EXPECT_EQ(DataCr::instance.get(), d);
+  EXPECT_EQ(OnDisk().Kroki, 1);
+  EXPECT_EQ(OnDisk().DragonNaStale[0], 1);
+  d->SaveZmienne();
+  EXPECT_EQ(OnDisk().Kroki, 2);
+  d->SaveZmienne();
+  EXPECT_EQ(OnDisk().Kroki, 3);
+  EXPECT_EQ(d->PlayerDataHolder, d->InstDataKlas);
+}
+
+TEST_F(Profile, ASavedProfileLoadsBack) {
+  PD pd;
+  pd.Reset();
+  pd.Kroki = 5;
+  pd.TotalCoin = 1234;
+  pd.DataCloud = std::nullopt;
+  pd.KeyForMachine[2] = 6;
+  WriteRaw(player_data_file::Encode(pd));
+  DataCr* d = Start();
+  EXPECT_EQ(d->InstDataKlas->TotalCoin, 1234);
+  EXPECT_EQ(d->InstDataKlas->KeyForMachine[2], 6);
+  EXPECT_FALSE(d->InstDataKlas->DataCloud.has_value());
+  EXPECT_EQ(d->InstDataKlas->Kroki, 5);  // loading does not save
+}
+
+TEST_F(Profile, ACounterOfZeroMeansNoProfile) {
+  PD pd;
+  pd.Kroki = 0;
+  pd.TotalCoin = 50;
+  WriteRaw(player_data_file::Encode(pd));
+  Start();
+  EXPECT_EQ(OnDisk().Kroki, 1);
+  EXPECT_EQ(OnDisk().TotalCoin, 0);
+}
+
+TEST_F(Profile, ADamagedFileIsKeptAsideAndTheBackupIsTried) {
+  PD good;
+  good.Reset();
+  good.Kroki = 9;
+  good.TotalCoin = 77;
+  auto bytes = player_data_file::Encode(good);
+  std::string error;
+  ASSERT_TRUE(eng::WriteFileAtomically(File(), bytes, &error));
+  ASSERT_TRUE(eng::WriteFileAtomically(File(), bytes, &error));  // now a backup exists
+  std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + bytes.size() / 2);
+  WriteRaw(damaged);
+
+  DataCr* d = Start();
+  EXPECT_EQ(d->InstDataKlas->TotalCoin, 77);
+  bool keptAside = false;
+  for (auto& e : fs::directory_iterator(dir)) {
+    if (e.path().filename().string().find("damaged") != std::string::npos) {
+      keptAside = fs::file_size(e.path()) == damaged.size();
+    }
+  }
+  EXPECT_TRUE(keptAside);
+}
+
+TEST_F(Profile, AnUnreadableFileWithoutBackupGivesDefaultsAndLosesNoBytes) {
+  WriteRaw({'n', 'o', 't', ' ', 'a', ' ', 'p', 'r', 'o', 'f', 'i', 'l', 'e'});
+  DataCr* d = Start();
+  EXPECT_EQ(d->InstDataKlas->Kroki, 1);
+  int aside = 0;
+  for (auto& e : fs::directory_iterator(dir)) {
+    aside += e.path().filename().string().find("damaged") != std::string::npos;
+  }
+  EXPECT_EQ(aside, 1);
+}
+
+TEST_F(Profile, ARecordOfAnotherClassIsNotAProfile) {
+  eng::NrbfClass other{"Something+Else", {{"Kroki", int32_t{4}}}};
+  WriteRaw(eng::WriteNrbf(other, player_data_file::kLibraryName));
+  DataCr* d = Start();
+  EXPECT_EQ(d->InstDataKlas->Kroki, 1);
+}
+
+TEST_F(Profile, ASaveInterruptedBeforeTheRenameLeavesTheOldProfile) {
+  PD pd;
+  pd.Reset();
+  pd.Kroki = 3;
+  pd.TotalCoin = 10;
+  WriteRaw(player_data_file::Encode(pd));
+  // What a crash between writing the new file and renaming it leaves behind.
+  std::ofstream(eng::TempPathFor(File()), std::ios::binary) << "half a fi";
+  DataCr* d = Start();
+  EXPECT_EQ(d->InstDataKlas->TotalCoin, 10);
+}
+
+TEST_F(Profile, ListsOfOtherLengthsAndIndicesOutOfRangeAreRepaired) {
+  // A record as another writer might leave it: long capacities, a null list, a short
+  // list and a castle index beyond the last castle.
+  PD pd;
+  pd.Reset();
+  pd.Kroki = 2;
+  pd.Zamek = 17;
+  pd.WybranySwiat = -3;
+  eng::NrbfClass root = eng::ReadNrbf(player_data_file::Encode(pd)).document->root;
+  for (auto& m : root.members) {
+    if (m.name == "OdlokwaneSwiaty") m.value = eng::NrbfOptInt32List();
+    if (m.name == "KeyForMachine")
+      m.value = eng::NrbfOptInt32List(eng::NrbfInt32List{{1, 2}, 64, 3});
+    if (m.name == "AchivBool") {
+      eng::NrbfBoolList longList{std::vector<bool>(70, true), 128, 70};
+      m.value = eng::NrbfOptBoolList(longList);
+    }
+  }
+  WriteRaw(eng::WriteNrbf(root, player_data_file::kLibraryName));
+  DataCr* d = Start();
+  PD& live = *d->InstDataKlas;
+  EXPECT_EQ(live.OdlokwaneSwiaty.size(), 50u);
+  EXPECT_EQ(live.OdlokwaneSwiaty[0], 1);
+  ASSERT_EQ(live.KeyForMachine.size(), 15u);
+  EXPECT_EQ(live.KeyForMachine[1], 2);
+  EXPECT_EQ(live.KeyForMachine[14], 0);
+  EXPECT_EQ(live.AchivBool.size(), 50u);
+  EXPECT_EQ(live.Zamek, 5);
+  EXPECT_EQ(live.WybranySwiat, 0);
+}
+
+TEST_F(Profile, DeleteResetsAndSaves) {
+  DataCr* d = Start();
+  d->InstDataKlas->TotalCoin = 500;
+  d->InstDataKlas->PierwszyRazJezyk = true;
+  d->SaveZmienne();
+  d->Delete();
+  PD disk = OnDisk();
+  EXPECT_EQ(disk.TotalCoin, 0);
+  EXPECT_FALSE(disk.PierwszyRazJezyk);
+  EXPECT_EQ(disk.Kroki, 1);
+}
+
+}  // namespace
