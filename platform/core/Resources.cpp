@@ -63,18 +63,24 @@ bool Resources::Exists(const std::string& path) const {
   return ValidPath(path) && std::filesystem::exists(FileFor(path));
 }
 
+bool Resources::ReadResource(const char* kind, const std::string& path, Json& doc) {
+  // A path that failed is reported once; callers that retry every frame stay quiet.
+  if (failed_.count(path)) return false;
+  std::string error;
+  if (!ValidPath(path)) {
+    error = "not a resource path";
+  } else if (ObjectBuilder::ReadJsonFile(FileFor(path), doc, error)) {
+    return true;
+  }
+  Log::Error(kind, " '", path, "' not loaded: ", error);
+  failed_.insert(path);
+  return false;
+}
+
 std::shared_ptr<Prefab> Resources::LoadPrefab(const std::string& path) {
   if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
-  if (!ValidPath(path)) {
-    Log::Error("template '", path, "' not loaded: not a resource path");
-    return nullptr;
-  }
   Json doc;
-  std::string error;
-  if (!ObjectBuilder::ReadJsonFile(FileFor(path), doc, error)) {
-    Log::Error("template '", path, "' not loaded: ", error);
-    return nullptr;
-  }
+  if (!ReadResource("template", path, doc)) return nullptr;
   if (!doc.is_object() || !doc.contains("object")) {
     Log::Error("template '", path, "' not loaded: ", FileFor(path).string(),
                ": expected an object with an entry \"object\"");
@@ -99,16 +105,8 @@ std::shared_ptr<PrefabRequest> Resources::LoadPrefabAsync(const std::string& pat
 
 std::shared_ptr<DataAsset> Resources::LoadAsset(const std::string& path) {
   if (auto it = assets_.find(path); it != assets_.end()) return it->second;
-  if (!ValidPath(path)) {
-    Log::Error("data asset '", path, "' not loaded: not a resource path");
-    return nullptr;
-  }
   Json doc;
-  std::string error;
-  if (!ObjectBuilder::ReadJsonFile(FileFor(path), doc, error)) {
-    Log::Error("data asset '", path, "' not loaded: ", error);
-    return nullptr;
-  }
+  if (!ReadResource("data asset", path, doc)) return nullptr;
   std::string type = doc.is_object() ? doc.value("type", std::string()) : std::string();
   const DataAssetType* t = TypeRegistry::Get().FindDataAsset(type);
   if (!t) {
@@ -163,6 +161,7 @@ void Resources::Progress() {
 }
 
 void Resources::Clear() {
+  failed_.clear();
   pending_.clear();
   prefabs_.clear();
   assets_.clear();

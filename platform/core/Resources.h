@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Math.h"
@@ -15,6 +18,7 @@ namespace eng {
 
 class Engine;
 class GameObject;
+using Json = nlohmann::json;
 class Transform;
 
 class Resources {
@@ -43,11 +47,13 @@ class Resources {
 
  private:
   bool ValidPath(const std::string& path) const;
+  bool ReadResource(const char* kind, const std::string& path, Json& doc);
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Prefab>> prefabs_;
   std::unordered_map<std::string, std::shared_ptr<DataAsset>> assets_;
   std::vector<std::shared_ptr<PrefabRequest>> pending_;
+  std::unordered_set<std::string> failed_;
 };
 
 // Instances of templates: fields copied, the creation and enable calls run before the
