@@ -8,7 +8,25 @@
 
 namespace eng {
 
-enum class InputKey : uint8_t { Unknown, Escape, Back, F11, Space, Left, Right, Up, Down, Enter };
+// Escape and the phone's back key both read as the back key. A, D, W and S steer like
+// the arrows.
+enum class InputKey : uint8_t {
+  Unknown,
+  Escape,
+  Back,
+  F11,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  Enter,
+  A,
+  D,
+  W,
+  S,
+  Count
+};
 
 struct InputEvent {
   enum class Kind : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit };
@@ -16,6 +34,20 @@ struct InputEvent {
   int pointerId = 0;  // the mouse is pointer 0; touch fingers count up from 1
   Vec2 position;
   InputKey key = InputKey::Unknown;
+
+  static InputEvent Pointer(Kind kind, Vec2 position, int pointerId = 0) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = position;
+    e.pointerId = pointerId;
+    return e;
+  }
+  static InputEvent Key(Kind kind, InputKey key) {
+    InputEvent e;
+    e.kind = kind;
+    e.key = key;
+    return e;
+  }
 };
 
 }  // namespace eng
