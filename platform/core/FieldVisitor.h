@@ -19,6 +19,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
@@ -350,8 +351,12 @@ struct FieldIO<Ref<T>> {
       f = nullptr;
       return;
     }
-    const Json* path = j.is_object() ? &j["ref"] : &j;
-    if (!path->is_string()) {
+    const Json* path = &j;
+    if (j.is_object()) {
+      auto it = j.find("ref");
+      path = it == j.end() ? nullptr : &*it;
+    }
+    if (!path || !path->is_string()) {
       ctx.Error(name, "expected {\"ref\": \"path/in/file\"} or null, got " + j.dump());
       return;
     }
@@ -360,7 +365,10 @@ struct FieldIO<Ref<T>> {
     LoadContext* c = &ctx;
     ctx.AddFixup(path->get<std::string>(), [field, fieldName, c](GameObject* g) {
       T* t = Pick(g);
-      if (!t) c->Error(fieldName, "'" + g->name() + "' has no component of the field's type");
+      if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>) {
+        if (!t)
+          c->Error(fieldName, Log::Join("'", g->name(), "' has no component of the field's type"));
+      }
       *field = t;
     });
   }

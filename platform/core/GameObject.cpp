@@ -228,6 +228,14 @@ bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
   return handled;
 }
 
+bool GameObject::HasMethod(std::string_view method) const {
+  for (auto& c : components_) {
+    const ComponentType* type = TypeRegistry::Get().FindComponent(typeid(*c));
+    if (type && type->methods.Find(method)) return true;
+  }
+  return false;
+}
+
 void GameObject::BroadcastMessage(std::string_view method, const MethodArg& arg) {
   if (!activeInHierarchy_) return;
   std::vector<Ref<GameObject>> all;

@@ -64,6 +64,8 @@ class GameObject : public Object {
   // Calls the method of that name on every component that lists it. A name that no
   // component lists is logged and skipped.
   bool SendMessage(std::string_view method, const MethodArg& arg = {});
+  // Whether any component of this object lists a method of that name.
+  bool HasMethod(std::string_view method) const;
   // The same, on this object and every active descendant.
   void BroadcastMessage(std::string_view method, const MethodArg& arg = {});
 

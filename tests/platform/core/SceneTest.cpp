@@ -89,6 +89,7 @@ TEST_F(Scenes, BadDataIsLoggedWithFileAndFieldAndTheRestLoads) {
   EXPECT_TRUE(mentions("NoSuchComponent"));
   EXPECT_TRUE(mentions("T/NoSuchTemplate"));
   EXPECT_TRUE(mentions("'Nowhere'"));
+  EXPECT_TRUE(mentions("object 'NoRef' component 'Probe': field 'target'"));
   EXPECT_NE(s->FindRoot("Typo"), nullptr);
   EXPECT_EQ(s->FindRoot("Missing"), nullptr);
 }
