@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,16 +14,26 @@
 #include "platform/core/Random.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/io/DataFolder.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
 
 struct Options {
   bool headless = false;
+  bool fullscreen = false;
   std::optional<long> frames;
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;
   std::string dataDir;
+  std::string scene;
+  std::string screenshot;
+  std::optional<long> screenshotFrame;
 };
 
 const char* kUsage =
@@ -32,7 +43,11 @@ const char* kUsage =
     "  --frames N       stop after N frames\n"
     "  --seconds S      stop after S simulated seconds\n"
     "  --seed N         fix every random draw, so that a run can be replayed\n"
-    "  --data-dir DIR   keep the profile and the log in DIR\n";
+    "  --data-dir DIR   keep the profile and the log in DIR\n"
+    "  --scene NAME     start in assets/scenes/NAME.json instead of the main scene\n"
+    "  --fullscreen     open the window full screen (F11 switches)\n"
+    "  --screenshot FILE          write a PNG of a frame (the last one unless told)\n"
+    "  --screenshot-frame N       the frame to take it of (1 is the first)\n";
 
 bool ParseNumber(const char* text, double& out) {
   char* end = nullptr;
@@ -67,18 +82,37 @@ int Parse(int argc, char** argv, Options& o) {
     } else if (a == "--seed") {
       if (!value(v) || v < 0) return 2;
       o.seed = static_cast<unsigned long long>(v);
-    } else if (a == "--data-dir") {
+    } else if (a == "--data-dir" || a == "--scene" || a == "--screenshot") {
       if (i + 1 >= argc) {
-        std::cerr << "burrowdragon: --data-dir needs a folder\n" << kUsage;
+        std::cerr << "burrowdragon: " << a << " needs a value\n" << kUsage;
         return 2;
       }
-      o.dataDir = argv[++i];
+      std::string& out = a == "--data-dir" ? o.dataDir : a == "--scene" ? o.scene : o.screenshot;
+      out = argv[++i];
+    } else if (a == "--screenshot-frame") {
+      if (!value(v) || v < 1) return 2;
+      o.screenshotFrame = static_cast<long>(v);
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
     } else {
       std::cerr << "burrowdragon: unknown option " << a << "\n" << kUsage;
       return 2;
     }
   }
   return 0;
+}
+
+// Headless, the screenshot is drawn from the frame's draw list with the software
+// renderer into a picture of the logical screen's size.
+void TakeScreenshot(const Options& o) {
+  if (!eng::SdlOffscreen::SaveScreenshot(eng::RenderQueue::Get().list(), o.screenshot)) {
+    std::cerr << "burrowdragon: screenshot " << o.screenshot << " not written (see the log)\n";
+  }
+}
+
+bool ShotDue(const Options& o, long frame, long lastFrame) {
+  if (o.screenshot.empty()) return false;
+  return o.screenshotFrame ? frame == *o.screenshotFrame : frame == lastFrame;
 }
 
 int RunHeadless(eng::Engine& engine, const Options& o) {
@@ -93,6 +127,10 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     total += ms;
     worst = std::max(worst, ms);
+    if (ShotDue(o, f + 1, frames)) TakeScreenshot(o);
+  }
+  if (o.screenshotFrame && *o.screenshotFrame > frames) {
+    std::cerr << "burrowdragon: no screenshot, the run ended after " << frames << " frames\n";
   }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.3f", engine.time().time);
@@ -101,6 +139,41 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
   std::cout << eng::RunSummary::Line() << "\n";
   std::printf("timing: mean_ms=%.4f worst_ms=%.4f\n", frames ? total / frames : 0.0, worst);
   return 0;
+}
+
+// Frames on the real clock until the window closes or the bound is reached.
+int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
+  long frames = o.frames.value_or(-1);
+  double seconds = o.seconds.value_or(-1);
+  eng::FramePacer pacer(eng::Time::targetFrameRate());
+  for (long f = 1; frames < 0 || f <= frames; ++f) {
+    if (!eng::SdlEvents::Pump(window)) break;
+    pacer.SetRate(eng::Time::targetFrameRate());
+    // With a window the screenshot is what the window shows, bars and all.
+    if (ShotDue(o, f, frames)) window.SaveNextFrame(o.screenshot);
+    engine.Frame(pacer.Wait());
+    if (seconds >= 0 && engine.time().time >= seconds) {
+      if (!o.screenshot.empty() && !o.screenshotFrame) {
+        window.SaveNextFrame(o.screenshot);
+        window.Present();
+      }
+      break;
+    }
+  }
+  // An unbounded run takes its screenshot of the frame the window closed on.
+  if (!o.screenshot.empty() && frames < 0 && seconds < 0 && !o.screenshotFrame) {
+    window.SaveNextFrame(o.screenshot);
+    window.Present();
+  }
+  return 0;
+}
+
+void LoadFirstScene(eng::Engine& engine, const Options& o) {
+  if (!o.scene.empty()) {
+    if (engine.scenes().LoadScene(o.scene)) return;
+    eng::Log::Error("scene '", o.scene, "' could not be loaded; starting the main scene");
+  }
+  engine.scenes().LoadScene(0);
 }
 
 }  // namespace
@@ -114,13 +187,26 @@ int main(int argc, char** argv) {
   eng::Random::Seed(o.seed.value_or(static_cast<unsigned long long>(
       std::chrono::system_clock::now().time_since_epoch().count())));
 
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<eng::SdlWindow> window;
   if (!o.headless) {
-    // The window backend is not part of this build yet.
-    std::cerr << "burrowdragon: no window backend yet; running headless\n";
-    o.headless = true;
+    engine = std::make_unique<eng::Engine>(eng::EngineConfig{{}, false});
+    eng::WindowOptions wo;
+    wo.fullscreen = o.fullscreen;
+    window = eng::SdlWindow::Open(wo);
+    if (!window) {
+      std::cerr << "burrowdragon: no display; running headless\n";
+      o.headless = true;
+      engine.reset();
+    }
   }
-  eng::Log::SetQuiet(true);
-  eng::Engine engine(eng::EngineConfig{{}, o.headless});
-  engine.scenes().LoadScene(0);
-  return RunHeadless(engine, o);
+  if (o.headless) {
+    eng::Log::SetQuiet(true);
+    engine = std::make_unique<eng::Engine>(eng::EngineConfig{{}, true});
+  }
+  LoadFirstScene(*engine, o);
+  int rc = o.headless ? RunHeadless(*engine, o) : RunWindow(*engine, *window, o);
+  // The window's render hook goes before the engine does.
+  window.reset();
+  return rc;
 }

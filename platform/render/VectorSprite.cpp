@@ -1,0 +1,112 @@
+#include "platform/render/VectorSprite.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/Affine2D.h"
+#include "platform/render/ArtLibrary.h"
+#include "platform/render/ArtPalette.h"
+
+namespace eng {
+
+REGISTER_COMPONENT(VectorSprite);
+
+void VectorSprite::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  v("art", art);
+  v("scale", scale);
+  v("flipX", flipX);
+  v("flipY", flipY);
+}
+
+const VectorArt* VectorSprite::artData() const {
+  if (loadedName_ != art) {
+    loadedName_ = art;
+    art_ = art.empty() ? nullptr : ArtLibrary::Get().Find(art);
+  }
+  return art_.get();
+}
+
+void VectorSprite::SetRoleColor(std::string_view role, Color c) {
+  for (auto& [r, col] : overrides_) {
+    if (r == role) {
+      col = c;
+      overridesChanged_ = true;
+      return;
+    }
+  }
+  overrides_.emplace_back(std::string(role), c);
+  overridesChanged_ = true;
+}
+
+void VectorSprite::ClearRoleColor(std::string_view role) {
+  std::erase_if(overrides_, [&](auto& o) { return o.first == role; });
+  overridesChanged_ = true;
+}
+
+void VectorSprite::ClearRoleColors() {
+  overrides_.clear();
+  overridesChanged_ = true;
+}
+
+Color VectorSprite::RoleColor(std::string_view role) const {
+  for (auto& [r, col] : overrides_) {
+    if (r == role) return col;
+  }
+  Color c;
+  if (ArtPalette::Get().Get(role, c)) return c;
+  if (const VectorArt* a = artData()) {
+    for (auto& p : a->parts) {
+      if (p.role == role) return p.color;
+    }
+  }
+  return Color::white();
+}
+
+void VectorSprite::RefreshPartColors(const VectorArt& a) {
+  ArtPalette& palette = ArtPalette::Get();
+  if (colorsFor_ == &a && paletteVersion_ == palette.version() && !overridesChanged_) return;
+  colorsFor_ = &a;
+  paletteVersion_ = palette.version();
+  overridesChanged_ = false;
+  partColors_.resize(a.parts.size());
+  for (size_t i = 0; i < a.parts.size(); ++i) {
+    const ArtPart& p = a.parts[i];
+    Color c = p.color;
+    palette.Get(p.roleId, c);
+    for (auto& [r, col] : overrides_) {
+      if (r == p.role) c = col;
+    }
+    partColors_[i] = c;
+  }
+}
+
+RenderBounds VectorSprite::localBounds() const {
+  const VectorArt* a = artData();
+  if (!a || !a->bounds.valid) return {};
+  Affine2D m = Affine2D{}.Scaled(FlipScale());
+  return m.Apply(a->bounds);
+}
+
+RenderBounds VectorSprite::bounds() const {
+  const VectorArt* a = artData();
+  if (!a || !a->bounds.valid) return {};
+  return Affine2D::Of(transform()).Scaled(FlipScale()).Apply(a->bounds);
+}
+
+void VectorSprite::Draw(DrawList& out) {
+  const VectorArt* a = artData();
+  if (!a || a->indices.empty() || color.a <= 0) return;
+  RefreshPartColors(*a);
+  tinted_.resize(partColors_.size());
+  for (size_t i = 0; i < partColors_.size(); ++i) tinted_[i] = partColors_[i] * color;
+  Affine2D m = Affine2D::Of(transform()).Scaled(FlipScale());
+  DrawCommand cmd = NewCommand();
+  cmd.vertices.resize(a->vertices.size());
+  for (size_t i = 0; i < a->vertices.size(); ++i) {
+    cmd.vertices[i] = {m.Apply(a->vertices[i]), tinted_[a->vertexPart[i]]};
+  }
+  cmd.indices = a->indices;
+  out.Add(std::move(cmd));
+}
+
+}  // namespace eng

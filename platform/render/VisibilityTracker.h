@@ -1,0 +1,37 @@
+#pragma once
+// Tells objects when one of their renderers comes into or goes out of every camera's
+// view: OnBecameVisible / OnBecameInvisible to all of the object's components. Checked
+// once per frame, after the follow camera has moved (camera phase, order 1000).
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+
+namespace eng {
+
+class Renderer;
+class GameObject;
+
+class VisibilityTracker : public EngineService {
+ public:
+  static constexpr int kHookOrder = 1000;
+
+  explicit VisibilityTracker(Engine& engine);
+  ~VisibilityTracker() override;
+  static VisibilityTracker& Get();
+
+  void Add(Renderer* r);
+  // A renderer that was seen and goes away reports itself unseen at the next check.
+  void Remove(Renderer* r, bool reportUnseen = true);
+  void Check();
+
+ private:
+  static void Tell(GameObject& obj, bool visible);
+
+  Engine& engine_;
+  int hook_ = 0;
+  std::vector<Renderer*> renderers_;
+  std::vector<Ref<GameObject>> vanished_;
+};
+
+}  // namespace eng
