@@ -105,7 +105,8 @@ int Parse(int argc, char** argv, Options& o) {
 // Headless, the screenshot is drawn from the frame's draw list with the software
 // renderer into a picture of the logical screen's size.
 void TakeScreenshot(const Options& o) {
-  if (!eng::SdlOffscreen::SaveScreenshot(eng::RenderQueue::Get().list(), o.screenshot)) {
+  // Built afresh so that the picture does not depend on the render phase having run.
+  if (!eng::SdlOffscreen::SaveScreenshot(eng::RenderQueue::Get().Build(), o.screenshot)) {
     std::cerr << "burrowdragon: screenshot " << o.screenshot << " not written (see the log)\n";
   }
 }
