@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataFolder.h"
+#include "platform/text/Localization.h"
 
 REGISTER_COMPONENT(DataCr);
 
@@ -157,7 +158,15 @@ eng::Sequence DataCr::ZresetujGre() {
 }
 
 void DataCr::ApplyDeviceLanguage() {
-  // Filled in with the localisation module.
+  std::string device = eng::Localization::DeviceLanguage();
+  bool available = eng::Localization::IsAvailable(device);
+  // Once only: after that the player's own choice stands. A language we have no texts
+  // for is tried again at the next start, in case an update brings it.
+  if (!InstDataKlas->PierwszyRazJezyk && available) {
+    InstDataKlas->PierwszyRazJezyk = true;
+    eng::Localization::SetLanguage(device);
+  }
+  eng::Log::Info("device language ", device, available ? " is available" : " is not available");
 }
 
 void DataCr::SkasujCloudDate() {}

@@ -1,0 +1,908 @@
+#include "core/IntMenager.h"
+
+#include <cmath>
+
+#include "core/AppQuit.h"
+#include "core/AudioManager.h"
+#include "core/DataCr.h"
+#include "core/Lewel.h"
+#include "core/LewelMenager.h"
+#include "core/Master.h"
+#include "core/SpamWorld.h"
+#include "frontend/GuiFallowPoz.h"
+#include "frontend/OknoTakNie.h"
+#include "frontend/StoryIntro.h"
+#include "frontend/StoryOutro.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera2D.h"
+#include "platform/text/Localization.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenProperties.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UIAnchor.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "player/Dragon.h"
+#include "services/Achivments.h"
+#include "services/MyIronSource.h"
+#include "world/GradientBackground.h"
+#include "world/zamek.h"
+
+REGISTER_COMPONENT(IntMenager);
+
+namespace {
+
+const bool kTweenables = eng::TweenProperties::Register<IntMenager>(
+    "AlphaZaslepki", &IntMenager::AlphaZaslepki, &IntMenager::SetAlphaZaslepki);
+
+using State = IntMenager::State;
+
+DataCr::PlayerData* Profile() {
+  return DataCr::instance ? DataCr::instance->InstDataKlas.get() : nullptr;
+}
+
+eng::FollowCamera2D* FollowCam() {
+  return Master::instance ? Master::instance->ProKam.get() : nullptr;
+}
+
+// A template made under `parent` at local 0 with scale 1, as windows and menu widgets
+// are; null (and logged by the loader) when the template does not load.
+eng::GameObject* MakeUnder(const std::string& path, eng::Transform* parent) {
+  auto prefab = eng::Engine::Get().resources().LoadPrefab(path);
+  if (!prefab) return nullptr;
+  eng::GameObject* o = eng::Instantiate(*prefab, parent);
+  o->transform().SetLocalPosition({0, 0, 0});
+  o->transform().SetLocalScale({1, 1, 1});
+  return o;
+}
+
+}  // namespace
+
+const char* IntMenager::StateName(int state) {
+  static const char* const kNames[] = {
+      "Reset", "Start",     "Intro",   "NoweIntro",        "Outro",         "MenuGlowne",
+      "Gra",   "KoniecGry", "Setings", "StoreFromOutSide", "WczytujeScene", "Wyjscie_Z_wiezy",
+      "Store"};
+  if (state < 0 || state > 12) return "";
+  return kNames[state];
+}
+
+void IntMenager::Fields(eng::FieldVisitor& v) {
+  v("LogoDragon", LogoDragon);
+  v("LogoKont", LogoKont);
+  v("SetingsKont", SetingsKont);
+  v("KontCel", KontCel);
+  v("BtnSkip", BtnSkip);
+  v("AnchorCenter", AnchorCenter);
+  v("AnchorTop", AnchorTop);
+  v("KameraCelBujaj", KameraCelBujaj);
+  v("BSpeed", BSpeed);
+  v("BWidth", BWidth);
+  v("BHeigh", BHeigh);
+  v("Dragonn", Dragonn);
+  v("ReklamaNaPocz", ReklamaNaPocz);
+  v("BtnStartPodlogoName", BtnStartPodlogoName);
+  v("BtnSetingsName", BtnSetingsName);
+  v("KontIntroRzeczy", KontIntroRzeczy);
+  v("KonternerNaInt", KonternerNaInt);
+  v("PanelTloInt", PanelTloInt);
+  v("Tlo1", Tlo1);
+  v("Tlo2", Tlo2);
+  v("PartFire", PartFire);
+  v("PanelGetZarowke", PanelGetZarowke);
+  v("BtnExitMenu", BtnExitMenu);
+  v("BtnPlayFromStore", BtnPlayFromStore);
+  v("BtnNext", BtnNext);
+  v("BtnX2_", BtnX2_);
+  v("UIinGame", UIinGame);
+  v("UIinMenu", UIinMenu);
+  v("PanelDlaGUI", PanelDlaGUI);
+  v("PanelDlaWin", PanelDlaWin);
+  v("PanelDlaWinPolitykaP", PanelDlaWinPolitykaP);
+  v("OknoPauzaNazwa", OknoPauzaNazwa);
+  v("Testowanie", Testowanie);
+  v("WynikLSkr", WynikLSkr);
+  v("WynikRSkr", WynikRSkr);
+  v("TloWyniki", TloWyniki);
+  v("KolorTlaWyniki", KolorTlaWyniki);
+  v("UI_Root_", UI_Root_);
+  v("UI_Root_Win", UI_Root_Win);
+  v("Zaslepka", Zaslepka);
+  v("BoxIntro", BoxIntro);
+}
+
+void IntMenager::Methods(eng::MethodTable& t) {
+  t.Add("BtnMenyGlowne", &IntMenager::BtnMenyGlowne);
+  t.Add("BtnSetings", &IntMenager::BtnSetings);
+  t.Add("BtnPlayGame", &IntMenager::BtnPlayGame);
+  t.Add("BtnIntro", &IntMenager::BtnIntro);
+  t.Add("BtnStore", &IntMenager::BtnStore);
+  t.Add("BtnPlayFromMenu", &IntMenager::BtnPlayFromMenu);
+  t.Add("Btn_Wyjdz_Z_Wiezy", &IntMenager::Btn_Wyjdz_Z_Wiezy);
+  t.Add("Btn_Next", &IntMenager::Btn_Next);
+  t.Add("Btn_Skip", &IntMenager::Btn_Skip);
+  t.Add("Btn_Pauza", &IntMenager::Btn_Pauza);
+  t.Add("Btn_PauzaOff", &IntMenager::Btn_PauzaOff);
+  t.Add("ZamknijOkno", &IntMenager::ZamknijOkno);
+  t.Add("UsunOknoPolityPryw", &IntMenager::UsunOknoPolityPryw);
+  t.Add("ExitGame", &IntMenager::ExitGame);
+}
+
+// ---- lifecycle ----
+
+void IntMenager::Awake() {
+  (void)kTweenables;
+  SetAlphaZaslepki(1);  // the screen starts black; the start-up fades in
+  SetVisible(BtnSkip, false);
+  SetVisible(PanelTloInt, false);
+  SetVisible(WynikLSkr, false);
+  SetVisible(WynikRSkr, false);
+  SetVisible(UI_Root_Win, true);
+  instance = this;
+  // The mode the flow is created in counts as reached.
+  eng::RunSummary::Append("modes", StateName(MyStateT));
+}
+
+void IntMenager::Start() {
+  if (LewelMenager::instance) LewelMenager::instance->ZastosujKoloryF();
+  SetMyState(State::Reset);
+  SetMyState(State::Start);
+}
+
+void IntMenager::OnDisable() { ListenForSwipes(false); }
+
+void IntMenager::OnDestroy() {
+  TweenKam1.Kill();
+  if (instance.get() == this) instance = nullptr;
+}
+
+// ---- the mode ----
+
+void IntMenager::SetMyState(int v) {
+  if (v != static_cast<int>(State::KoniecGry) && Is(State::KoniecGry)) {
+    // Best effort: the mode changes whether or not an ad is allowed or ready.
+    if (MyIronSource* ads = MyIronSource::instance) {
+      if (ads->CzyMozeBycInterstitial()) ads->ShowInterstitial();
+      if (!ads->isInterstitialReady()) ads->LoadIntersitial();
+    }
+  }
+  if (v == MyStateT) return;
+  MyStateT = v;
+  const char* name = StateName(v);
+  eng::RunSummary::Append("modes", *name ? std::string(name) : std::to_string(v));
+  if (v == static_cast<int>(State::MenuGlowne) && Master::instance) Master::instance->intro = false;
+  if (v < 1 || v > 12) return;
+  eng::SeqHandle h = StartSequence(SequenceFor(static_cast<State>(v)));
+  if (v == static_cast<int>(State::NoweIntro)) storyIntro_ = h;
+}
+
+eng::Sequence IntMenager::SequenceFor(State s) {
+  switch (s) {
+    case State::Start:
+      return StartE();
+    case State::Intro:
+      return IntroE();
+    case State::NoweIntro:
+      return NoweIntroE();
+    case State::Outro:
+      return OutroE();
+    case State::MenuGlowne:
+      return MenuGlowneE();
+    case State::Gra:
+      return GraE();
+    case State::KoniecGry:
+      return KoniecGryE();
+    case State::Setings:
+      return SetingsE();
+    case State::StoreFromOutSide:
+      return StoreFromOutSideE();
+    case State::WczytujeScene:
+      return WczytujeSceneEE();
+    case State::Wyjscie_Z_wiezy:
+      return Wyjscie_Z_wiezyE();
+    case State::Store:
+      return StoreE();
+    case State::Reset:
+      break;
+  }
+  return {};
+}
+
+// ---- buttons ----
+
+void IntMenager::BtnMenyGlowne(eng::GameObject* o) {
+  if (o) ButtonFeedback(o);
+  SetMyState(State::MenuGlowne);
+}
+
+void IntMenager::BtnSetings(eng::GameObject* o) {
+  if (o) ButtonFeedback(o);
+  SetMyState(State::Setings);
+}
+
+void IntMenager::BtnPlayGame(eng::GameObject* o) {
+  // Swipes and code call it without a button; there is nothing to give feedback on then.
+  if (o) ButtonFeedback(o);
+  SetMyState(State::Gra);
+}
+
+void IntMenager::BtnIntro(eng::GameObject* o) {
+  if (o) ButtonFeedback(o);
+  Zciemnianie(1);
+  SetMyState(State::NoweIntro);
+}
+
+void IntMenager::BtnStore(eng::GameObject* o) {
+  if (o) ButtonFeedback(o);
+  SetMyState(State::StoreFromOutSide);
+}
+
+void IntMenager::BtnPlayFromMenu(eng::GameObject* o) {
+  if (WczytujeCZekaj) return;
+  ButtonSounds(o);
+  WlaczOdrazuGre = true;
+  if (SpamWorld::instance) SpamWorld::instance->KasujBledneScenyZamki();
+  SetMyState(State::Wyjscie_Z_wiezy);
+}
+
+void IntMenager::Btn_Wyjdz_Z_Wiezy(eng::GameObject* o) {
+  if (WczytujeCZekaj) return;
+  ButtonSounds(o);
+  if (SpamWorld::instance) SpamWorld::instance->KasujBledneScenyZamki();
+  SetMyState(State::Wyjscie_Z_wiezy);
+}
+
+void IntMenager::Btn_Next() {
+  if (Is(State::KoniecGry)) SetMyState(State::Store);
+}
+
+void IntMenager::Btn_Skip(eng::GameObject* o) {
+  if (o) ButtonFeedback(o);
+  storyIntro_.Stop();
+  StartSequence(SkipReset());
+}
+
+void IntMenager::ButtonSounds(eng::GameObject* o) {
+  if (o) o->SetActive(false);
+  if (AudioManager* a = AudioManager::instance) {
+    a->Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);
+    a->Audio2FromString("Splash", eng::Random::Range(0.89f, 1.22f), 1);
+  }
+}
+
+void IntMenager::ButtonFeedback(eng::GameObject* o) {
+  Master* m = Master::instance;
+  if (m && m->GuiKamera && m->WorldKameraREal) {
+    eng::Vec3 viewport = m->GuiKamera->WorldToViewportPoint(o->transform().position());
+    eng::Vec3 w = m->WorldKameraREal->ViewportToWorldPoint(viewport);
+    m->BubleSpam(w, 50);
+    m->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
+  }
+  ButtonSounds(o);
+}
+
+// ---- the back key ----
+
+void IntMenager::ExitAndroid() {
+  Master* m = Master::instance;
+  bool paused = m && m->Pauza;
+  if (WczytujeCZekaj) return;
+  bool inStore = Is(State::StoreFromOutSide) || Is(State::Store);
+  if (inStore && OknoOtwarte) {
+    JesliPauza();
+    ZamknijOkno();
+    return;
+  }
+  if (Is(State::MenuGlowne)) {
+    JesliPauza();
+    OtworzOkno("Menu/WinTakNie");
+    StartSequence(PytanieOWyjscieE());
+    return;
+  }
+  if (Is(State::Gra)) {
+    if (!paused) {
+      Btn_Pauza();
+      return;
+    }
+    Btn_PauzaOff();
+    if (m) {
+      m->WyjscieWymuszone = true;
+      m->WyjscieZGry();
+    }
+    ZamknijOkno();
+    return;
+  }
+  if (Is(State::KoniecGry)) {
+    JesliPauza();
+    SetMyState(State::Store);
+    return;
+  }
+  if (Is(State::Setings)) {
+    JesliPauza();
+    BtnMenyGlowne(nullptr);
+    return;
+  }
+  if (inStore) {
+    JesliPauza();
+    Btn_Wyjdz_Z_Wiezy(nullptr);
+  }
+}
+
+eng::Sequence IntMenager::PytanieOWyjscieE() {
+  co_await eng::NextFrame();
+  OknoTakNie* okno = OknoTakNie::instance;
+  if (!okno) co_return;
+  if (okno->BtnTak)
+    okno->BtnTak->SetOnClick([] {
+      if (IntMenager::instance) IntMenager::instance->ExitGame();
+    });
+  if (okno->BtnNie)
+    okno->BtnNie->SetOnClick([] {
+      if (IntMenager::instance) IntMenager::instance->ZamknijOkno();
+    });
+  if (okno->Tytul) okno->Tytul->SetText(eng::Localization::Get("AreYouSure"));
+  if (okno->Opis) okno->Opis->SetText(eng::Localization::Get("AreYouSure2"));
+}
+
+void IntMenager::ExitGame() {
+  eng::Log::Info("ExitGame");
+  AppQuit::Request();
+}
+
+// ---- swipes ----
+
+void IntMenager::ListenForSwipes(bool on) {
+  if (on == listeningForSwipes_) return;
+  listeningForSwipes_ = on;
+  if (on) {
+    eng::Input::OnSwipeEnd().Add(this, &IntMenager::On_SwipeEnd);
+  } else if (eng::Engine::Exists()) {
+    eng::Input::OnSwipeEnd().Remove(this, &IntMenager::On_SwipeEnd);
+  }
+}
+
+void IntMenager::On_SwipeEnd(const eng::Gesture& gesture) {
+  if (gesture.swipe == eng::SwipeDirection::Left) {
+    eng::Log::Info("Left");
+    if (Is(State::Setings)) BtnMenyGlowne(nullptr);
+  } else if (gesture.swipe == eng::SwipeDirection::Right) {
+    eng::Log::Info("Right");
+    if (Is(State::MenuGlowne)) BtnSetings(nullptr);
+  }
+}
+
+// ---- start-up, menu castle, menu and settings ----
+
+eng::Sequence IntMenager::StartE() {
+  AnimujeKamere = true;
+  ZamknijUIinGame();
+  WlaczUIStore();
+  ListenForSwipes(true);
+  if (eng::FollowCamera2D* cam = FollowCam()) {
+    if (Master::instance->KameraCel)
+      cam->AddCameraTarget(Master::instance->KameraCel.get(), 1, 1, 0);
+    cam->offsetX = 0;
+    cam->offsetY = 0;
+    cam->zoomToFit = false;
+    cam->UpdateScreenSize(7, 0);
+  }
+  StartSway();
+  WybranyMode = 0;
+  zPrawej = true;
+  if (AudioManager::instance) AudioManager::instance->LoadMusic("Muzyka/Halloween_Night");
+
+  DataCr::PlayerData* pd = Profile();
+  if (pd && !pd->Intro) {
+    SetMyState(State::NoweIntro);
+    co_return;
+  }
+  SetMyState(State::WczytujeScene);
+  co_await eng::NextFrame();
+  if (eng::FollowCamera2D* cam = FollowCam())
+    cam->UpdateScreenSize(6, 1.5f, eng::CameraEase::EaseOut);
+  co_await eng::WaitForSeconds(1);
+  AnimujeKamere = false;
+  Rozjasnianie();
+}
+
+eng::Sequence IntMenager::WczytujeSceneEE() {
+  DataCr::PlayerData* pd = Profile();
+  if (pd && pd->Outro) {
+    SetMyState(State::Outro);
+    pd->Outro = false;  // saved with the next save
+    co_return;
+  }
+  LewelMenager* lm = LewelMenager::instance;
+  if (lm) {
+    lm->ZastosujKoloryF();
+    lm->Reset();
+  }
+  ListenForSwipes(false);
+  WczytujeCZekaj = true;
+  SpamWorld* sw = SpamWorld::instance;
+  if (sw && lm && pd) {
+    std::string castle = lm->KtoryZamekFF(pd->WybranySwiat, pd->Zamek);
+    eng::SeqHandle load = sw->StartSequence(sw->WczytajLewelZamekwMenu(castle));
+    co_await load;
+  } else {
+    eng::Log::Error("IntMenager: no streamer, level manager or profile to load the menu castle");
+  }
+  co_await eng::NextFrame();
+  if (LewelMenager::instance) LewelMenager::instance->ZastosujKoloryF();
+  WczytujeCZekaj = false;
+  SetMyState(State::MenuGlowne);
+}
+
+eng::Sequence IntMenager::MenuGlowneE() {
+  if (eng::FollowCamera2D* cam = FollowCam()) {
+    cam->verticalFollowSmoothness = 0.03f;
+    cam->horizontalFollowSmoothness = 0.02f;
+  }
+  if (AudioManager::instance) AudioManager::instance->SnapNomral.TransitionTo(0.1f);
+  if (!BujajKamera) StartSway();
+  ListenForSwipes(true);
+  co_await eng::WaitForSeconds(0.1);
+
+  if (eng::FollowCamera2D* cam = FollowCam()) {
+    cam->RemoveAllCameraTargets();
+    cam->UpdateScreenSize(6, 0.5f, eng::CameraEase::EaseOut);
+    if (Master::instance->KameraCel) cam->AddCameraTarget(Master::instance->KameraCel.get(), 1, 1);
+  }
+  if (MyMenuStart) eng::Destroy(MyMenuStart.get());
+
+  // A menu without its castle has nothing to show; content always supplies one.
+  while (!WczytanyLewel) {
+    eng::Log::Info("Brak LeweluZamku");
+    co_await eng::NextFrame();
+  }
+
+  WlaczMenuStart();
+  TweenKam1.Kill();
+  if (KontCel) {
+    eng::Tweens::KillAll(*KontCel);
+    if (WczytanyLewel->KamCel1) {
+      TweenKam1 = eng::Tween::Move(*KontCel, WczytanyLewel->KamCel1->position(), 0.8f)
+                      .SetEase(eng::Ease::QuadInOut);
+    }
+  }
+  co_await eng::NextFrame();
+
+  UpdateAnchors();
+  if (WlaczOdrazuGre) {
+    SetMyState(State::Gra);
+    WlaczOdrazuGre = false;
+  }
+}
+
+eng::Sequence IntMenager::SetingsE() {
+  co_await eng::WaitForSeconds(0.1);
+  TweenKam1.Kill();
+  if (KontCel && zamek::instance) {
+    eng::Vec3 c = zamek::instance->transform().position();
+    TweenKam1 =
+        eng::Tween::Move(*KontCel, {c.x - 10, c.y + 4, 0}, 2).SetEase(eng::Ease::ElasticOut);
+  }
+  if (MySetingsBtn) eng::Destroy(MySetingsBtn.get());
+  MySetingsBtn = MakeUnder(BtnSetingsName, AnchorCenter.get());
+  if (MySetingsBtn) {
+    if (auto* follow = MySetingsBtn->GetComponent<GuiFallowPoz>()) follow->Target = SetingsKont;
+    MySetingsBtn->transform().SetLocalScale({0, 0, 0});
+    eng::Tween::ScaleLocal(MySetingsBtn->transform(), 1.0f, 1).SetEase(eng::Ease::ElasticOut);
+  }
+  co_await eng::NextFrame();
+}
+
+void IntMenager::StartSway() {
+  BujajKamera = true;
+  StartSequence(Bujaj());
+}
+
+eng::Sequence IntMenager::Bujaj() {
+  while (BujajKamera) {
+    timeCounter += eng::Time::deltaTime() * BSpeed;
+    if (KameraCelBujaj) {
+      KameraCelBujaj->SetLocalPosition(
+          {std::cos(timeCounter) * BWidth, std::sin(timeCounter) * BHeigh, 0});
+    }
+    co_await eng::NextFrame();
+  }
+}
+
+eng::Sequence IntMenager::SkipReset() {
+  Zciemnianie(1);
+  co_await eng::WaitForSeconds(1.5);
+  // The reload kills every tween as well; the old scene's must not reach the new one.
+  eng::Tweens::KillAll();
+  eng::Engine::Get().RequestMainSceneReload();
+}
+
+// ---- story scenes ----
+
+eng::Sequence IntMenager::IntroE() { return StoryIntro::IntroE(this); }
+eng::Sequence IntMenager::NoweIntroE() { return StoryIntro::NoweIntroE(this); }
+eng::Sequence IntMenager::OutroE() { return StoryOutro::OutroE(this); }
+
+// ---- run start and end, the store ----
+// The dragon, the run's segments, the results screen and the store come with the run
+// and the front end; what is here keeps the modes, the lock and the swipes right.
+
+eng::Sequence IntMenager::GraE() {
+  if (AudioManager::instance) AudioManager::instance->SnapNomral.TransitionTo(0.1f);
+  JestZarowkaEfekt = false;
+  if (!Is(State::Gra)) co_return;
+  BujajKamera = false;
+  if (AudioManager::instance && AudioManager::instance->MusicSource) {
+    AudioManager::instance->MusicSource->Stop();
+  }
+  ListenForSwipes(false);
+  if (SpamWorld::instance) SpamWorld::instance->Reset();
+  if (Achivments::instance) Achivments::instance->StartGame();
+  DoSkasowania = eng::CreateGameObject("DoSkasowania");
+  WlaczUIinGame();
+  if (Master::instance) Master::instance->ResetGame();
+  SchowajMenuStart();
+  co_await eng::NextFrame();
+}
+
+eng::Sequence IntMenager::KoniecGryE() {
+  WczytujeCZekaj = true;
+  SetVisible(Tlo2, true);
+  if (Master::instance) Master::instance->SlowMooo(1, 0.001f);
+  if (OknoPupUpp) eng::Destroy(OknoPupUpp.get());
+  ZamknijUIinGame();
+  WyczyscPoole();
+  co_await eng::WaitForSeconds(0.5);
+  UpdateAnchors();
+  WczytujeCZekaj = false;
+  if (AudioManager::instance) AudioManager::instance->LoadMusic("Muzyka/Halloween_Night");
+}
+
+eng::Sequence IntMenager::StoreE() {
+  WczytujeCZekaj = true;
+  BujajKamera = false;
+  ListenForSwipes(false);
+  SetVisible(BtnNext, false);
+  co_await eng::WaitForSeconds(0.3);
+  UpdateAnchors();
+  WlaczUIStore();
+  co_await eng::NextFrame();
+  SetVisible(Tlo2, false);
+  WczytujeCZekaj = false;
+}
+
+eng::Sequence IntMenager::StoreFromOutSideE() {
+  WczytujeCZekaj = true;
+  ListenForSwipes(false);
+  if (SpamWorld::instance) SpamWorld::instance->Stop = true;
+  SchowajMenuStart();
+  co_await eng::WaitForSeconds(0.3);
+  WyczyscPoole();
+  co_await eng::WaitForSeconds(0.6);
+  SetVisible(PartFire, false);
+  WczytujeCZekaj = false;
+  co_await eng::NextFrame();
+}
+
+eng::Sequence IntMenager::Wyjscie_Z_wiezyE() {
+  WlaczUIStore();
+  WczytujeCZekaj = true;
+  UstawienieKameryWMenuStandarodwe();
+  AnimujeKamere = true;
+  SetVisible(BtnNext, false);
+  if (SpamWorld* sw = SpamWorld::instance) sw->PozOfEnd = sw->PozStart;
+  zPrawej = true;
+  SetMyState(State::WczytujeScene);
+  if (SpamWorld::instance) SpamWorld::instance->Stop = false;
+  co_await eng::WaitForSeconds(0.2);
+  co_await eng::WaitForSeconds(0.6);
+  if (GradientBackground::instance) GradientBackground::instance->UpdateTloF();
+  if (!Is(State::KoniecGry) && !Is(State::Store)) {
+    SetVisible(PartFire, false);
+    SetVisible(PanelTloInt, false);
+  }
+  UpdateAnchors();
+  AnimujeKamere = false;
+  WczytujeCZekaj = false;
+}
+
+void IntMenager::WyczyscPoole() { StartSequence(WyczyscPooleE()); }
+
+eng::Sequence IntMenager::WyczyscPooleE() {
+  KasujTeren1();
+  co_await eng::NextFrame();
+}
+
+void IntMenager::KasujTeren1() {
+  TweenKam1.Kill();
+  if (MyMenuStart) eng::Destroy(MyMenuStart.get());
+  MyMenuStart = nullptr;
+  eng::Log::Info("KasujTeren1");
+  if (DoSkasowania) eng::Destroy(DoSkasowania.get());
+  DoSkasowania = nullptr;
+  if (SpamWorld::instance) SpamWorld::instance->KasujWszystkieTereny();
+}
+
+// ---- windows, pause, fades ----
+
+void IntMenager::SetAlphaZaslepki(float v) {
+  AlphaZaslTemp = v;
+  if (Zaslepka) Zaslepka->SetColor({0, 0, 0, v});
+}
+
+void IntMenager::OtworzOkno(const std::string& Nazwa) {
+  if (OknoOtwarte) {
+    ZamknijOkno();
+    return;
+  }
+  SetVisible(UI_Root_Win, true);
+  OknoOtwarte = MakeUnder(Nazwa, PanelDlaWin.get());
+}
+
+void IntMenager::ZamknijOkno() {
+  if (Zaslepka) Zaslepka->gameObject().SetActive(true);
+  if (OknoOtwarte) {
+    OknoOtwarte->SendMessage("Close");
+    OknoOtwarte = nullptr;
+  }
+}
+
+void IntMenager::OknoPrywatP() {
+  if (PanelDlaWinPolitykaP) PanelDlaWinPolitykaP->gameObject().SetActive(true);
+  SetAlphaZaslepki(0);
+  if (Zaslepka) Zaslepka->gameObject().SetActive(false);
+  if (Master* m = Master::instance) {
+    m->Pauza = true;
+    m->SlowMooo(0.001f, 0.1f);
+  }
+  SetVisible(UI_Root_Win, true);
+  OknoPolitPryw = MakeUnder("Menu/WinPolitykaP", PanelDlaWinPolitykaP.get());
+}
+
+void IntMenager::UsunOknoPolityPryw() {
+  if (PanelDlaWinPolitykaP) PanelDlaWinPolitykaP->gameObject().SetActive(false);
+  if (Zaslepka) Zaslepka->gameObject().SetActive(true);
+  if (Master* m = Master::instance) {
+    m->Pauza = false;
+    m->SlowMooo(1, 0.06f);
+  }
+  if (OknoPolitPryw) eng::Destroy(OknoPolitPryw.get());
+  SetAlphaZaslepki(1);
+}
+
+void IntMenager::Btn_Pauza() {
+  if (AudioManager::instance) AudioManager::instance->SnapShotPausa.TransitionTo(0.05f);
+  if (Master* m = Master::instance) {
+    m->Pauza = true;
+    m->SlowMooo(0.0001f, 0.2f);
+  }
+  if (SpamWorld* sw = SpamWorld::instance) StartSequence(sw->WczyscPamiecSzybko());
+  OtworzOkno(OknoPauzaNazwa);
+}
+
+void IntMenager::Btn_PauzaOff() {
+  if (AudioManager::instance) AudioManager::instance->SnapNomral.TransitionTo(0.05f);
+  if (Master* m = Master::instance) {
+    m->Pauza = false;
+    m->SlowMooo(1, 0.06f);
+  }
+  ZamknijOkno();
+  if (Dragon::instance) Dragon::instance->SetNurkuj(false);
+}
+
+void IntMenager::JesliPauza() {
+  if (Master::instance && Master::instance->Pauza) Btn_PauzaOff();
+}
+
+void IntMenager::Rozjasnianie() {
+  SetAlphaZaslepki(1);
+  SetVisible(UI_Root_Win, true);
+  eng::Tween::Property(*this, "AlphaZaslepki", 0, 1).OnComplete([this] {
+    if (!OknoOtwarte) SetVisible(UI_Root_Win, false);
+  });
+}
+
+void IntMenager::Zciemnianie(float alpha) {
+  SetAlphaZaslepki(0);
+  SetVisible(UI_Root_Win, true);
+  eng::Tween::Property(*this, "AlphaZaslepki", alpha, 0.5f);
+}
+
+// ---- camera presets ----
+
+void IntMenager::UstawienieKameryWGrzeStandarodwe() {
+  Centruje = false;
+  eng::FollowCamera2D* cam = FollowCam();
+  if (!cam) return;
+  cam->RemoveAllCameraTargets(1);
+  cam->offsetX = 0.5f;
+  cam->offsetY = 0;
+  cam->horizontalFollowSmoothness = 0.5f;
+  cam->verticalFollowSmoothness = 0.2f;
+  cam->zoomToFit = true;
+  if (Master::instance->PomocnikPlayera) {
+    cam->AddCameraTarget(Master::instance->PomocnikPlayera.get(), 0.6f, 0.7f, 1);
+  }
+  // The dragon's body joins as the second target once the player body exists.
+  cam->UpdateScreenSize(11, 0.6f, eng::CameraEase::EaseInOut);
+}
+
+void IntMenager::UstawienieKameryWMenuStandarodwe() {
+  Centruje = false;
+  eng::FollowCamera2D* cam = FollowCam();
+  if (!cam) return;
+  cam->RemoveAllCameraTargets();
+  cam->offsetX = 0;
+  cam->offsetY = 0;
+  cam->horizontalFollowSmoothness = 0.01f;
+  cam->verticalFollowSmoothness = 0.02f;
+  cam->zoomToFit = false;
+  cam->UpdateScreenSize(6, 0.1f, eng::CameraEase::EaseInOut);
+}
+
+void IntMenager::CentrujKamereNa(float Time, eng::Transform* Obiekt, float Zoom) {
+  Centruje = true;
+  eng::FollowCamera2D* cam = FollowCam();
+  if (!cam) return;
+  cam->RemoveAllCameraTargets();
+  cam->offsetX = 0;
+  cam->offsetY = 0;
+  cam->horizontalFollowSmoothness = 0.05f;
+  cam->verticalFollowSmoothness = 0.05f;
+  if (Obiekt) cam->AddCameraTarget(Obiekt, 1, 1, Time);
+  cam->UpdateScreenSize(Zoom, 0.1f, eng::CameraEase::Linear);
+}
+
+void IntMenager::UstawKamereWMenu() {
+  eng::FollowCamera2D* cam = FollowCam();
+  if (!cam) return;
+  cam->offsetX = 0;
+  cam->offsetY = 0;
+  cam->horizontalFollowSmoothness = 0.1f;
+  cam->verticalFollowSmoothness = 0.1f;
+}
+
+// ---- captions ----
+
+void IntMenager::NapisPodwojny(const std::string& NapisGora, const std::string& NapisDol,
+                               const std::string& KtoreKoloryPaska) {
+  // The caption template comes with the front end's captions.
+  eng::Log::Info("Napis [", KtoreKoloryPaska, "] ", NapisGora, " / ", NapisDol);
+}
+
+void IntMenager::NapisPojedynczyy(const std::string& Pojedynczy,
+                                  const std::string& KtoreKoloryPaska) {
+  eng::Log::Info("Napis [", KtoreKoloryPaska, "] ", Pojedynczy);
+}
+
+// ---- menu widgets ----
+
+void IntMenager::WlaczMenuStart() {
+  MyMenuStart = MakeUnder(BtnStartPodlogoName, AnchorCenter.get());
+  if (MyMenuStart) {
+    auto* follow = MyMenuStart->GetComponent<GuiFallowPoz>();
+    if (follow && WczytanyLewel) follow->Target = WczytanyLewel->PodLogoBtn;
+    MyMenuStart->transform().SetLocalScale({0, 0, 0});
+    eng::Tween::ScaleLocal(MyMenuStart->transform(), 1.0f, 2).SetEase(eng::Ease::ElasticOut);
+  }
+  if (LogoDragon) {
+    LogoDragon->gameObject().SetActive(true);
+    LogoDragon->SetLocalPosition({0, 4, 0});
+    eng::Tween::MoveLocal(*LogoDragon, {0, 0, 0}, 2).SetEase(eng::Ease::ElasticOut);
+  }
+}
+
+void IntMenager::SchowajMenuStart() {
+  if (!MyMenuStart) return;
+  eng::Tweens::KillAll(MyMenuStart->transform());
+  if (LogoDragon) eng::Tweens::KillAll(*LogoDragon);
+  eng::Tween::ScaleLocal(MyMenuStart->transform(), 0.0f, 0.3f);
+  if (LogoDragon) {
+    eng::Tween::MoveLocal(*LogoDragon, {0, 20, 0}, 0.5f)
+        .SetEase(eng::Ease::QuadIn)
+        .OnComplete([self = eng::Ref<IntMenager>(this)] {
+          if (self) self->NaKoniecUsunBtn();
+        });
+  } else {
+    NaKoniecUsunBtn();
+  }
+}
+
+void IntMenager::NaKoniecUsunBtn() {
+  if (LogoDragon) LogoDragon->gameObject().SetActive(false);
+  if (MyMenuStart) eng::Destroy(MyMenuStart.get());
+  if (MySetingsBtn) eng::Destroy(MySetingsBtn.get());
+  MyMenuStart = nullptr;
+  MySetingsBtn = nullptr;
+}
+
+eng::Transform* IntMenager::SprawdzLogo() {
+  if (!LogoDragon) return nullptr;
+  const std::string& lang = eng::Localization::language();
+  const char* path = "Loga/logo-En";
+  if (lang == "ChineseSimplified") {
+    path = "Loga/Logo_cn_Simp";
+  } else if (lang == "ChineseTraditional") {
+    path = "Loga/Logo_cn_Trad";
+  } else if (lang == "Korean") {
+    path = "Loga/Logo_Korea";
+  } else if (lang == "Japanese") {
+    path = "Loga/Logo-JPN";
+  }
+  auto prefab = eng::Engine::Get().resources().LoadPrefab(path);
+  if (!prefab) return LogoDragon.get();
+  eng::Transform& old = *LogoDragon;
+  eng::GameObject* logo = eng::Instantiate(*prefab, old.position(), old.rotation(), old.parent());
+  logo->transform().SetLocalScale(old.localScale());
+  LogoDragon = &logo->transform();
+  eng::Destroy(&old.gameObject());
+  eng::Log::Info("Logo ", lang);
+  return LogoDragon.get();
+}
+
+void IntMenager::WlaczBrnExitToMenu() {
+  if (!BtnExitMenu) return;
+  BtnExitMenu->transform().SetLocalPosition({-200, -299, 0});
+  BtnExitMenu->SetActive(true);
+  eng::Tween::MoveLocal(BtnExitMenu->transform(), {92, -299, 0}, 1.5f)
+      .SetEase(eng::Ease::ElasticOut);
+}
+
+void IntMenager::WlaczBtnWInt() {
+  WlaczBrnExitToMenu();
+  if (!BtnPlayFromStore) return;
+  BtnPlayFromStore->transform().SetLocalPosition({200, -299, 0});
+  BtnPlayFromStore->SetActive(true);
+  eng::Tween::MoveLocal(BtnPlayFromStore->transform(), {-92, -299, 0}, 1.5f)
+      .SetEase(eng::Ease::ElasticOut);
+}
+
+void IntMenager::ZamknijBtnWInt() {
+  if (BtnExitMenu) {
+    eng::Tween::MoveLocal(BtnExitMenu->transform(), {-200, -299, 0}, 0.5f)
+        .SetEase(eng::Ease::QuadIn);
+  }
+  if (!BtnPlayFromStore) return;
+  eng::Tween::MoveLocal(BtnPlayFromStore->transform(), {200, -299, 0}, 0.5f)
+      .SetEase(eng::Ease::QuadIn)
+      .OnComplete([self = eng::Ref<IntMenager>(this)] {
+        if (!self) return;
+        self->SetVisible(self->BtnExitMenu, false);
+        self->SetVisible(self->BtnPlayFromStore, false);
+      });
+}
+
+void IntMenager::UpdateAnchors() {
+  Master* m = Master::instance;
+  if (!m) return;
+  if (m->AnchorRight) m->AnchorRight->SetEnabled(true);
+  if (m->AnchorLeft) m->AnchorLeft->SetEnabled(true);
+}
+
+void IntMenager::WlaczUIinGame() {
+  for (auto& o : UIinGame) SetVisible(o, true);
+  for (auto& o : UIinMenu) SetVisible(o, false);
+}
+
+void IntMenager::ZamknijUIinGame() {
+  for (auto& o : UIinGame) SetVisible(o, false);
+}
+
+void IntMenager::WlaczUIStore() {
+  for (auto& o : UIinMenu) SetVisible(o, true);
+}
+
+void IntMenager::SetVisible(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}

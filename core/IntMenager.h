@@ -1,0 +1,218 @@
+#pragma once
+// The game flow: which mode the whole game is in (start-up, story, main menu at a
+// castle, settings, a run, the results, the two ways into the store and the way back),
+// the sequences that enter each mode, the input lock, the back key, the menu swipes,
+// and the small services the modes share: one pop-up window at a time, pause, the
+// black blocker's fades, the camera presets and the menu widgets.
+//
+// Run code everywhere reads IntMenager::instance->MyStateT; Gra (6) means a run is on.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/MethodTable.h"
+#include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+class UISprite;
+struct Gesture;
+}  // namespace eng
+class Lewel;
+
+class IntMenager : public eng::Component {
+ public:
+  enum class State : int {
+    Reset = 0,
+    Start = 1,
+    Intro = 2,
+    NoweIntro = 3,
+    Outro = 4,
+    MenuGlowne = 5,
+    Gra = 6,
+    KoniecGry = 7,
+    Setings = 8,
+    StoreFromOutSide = 9,
+    WczytujeScene = 10,
+    Wyjscie_Z_wiezy = 11,
+    Store = 12,
+  };
+  // "Gra" for 6; "" for a value outside the table.
+  static const char* StateName(int state);
+
+  inline static eng::Ref<IntMenager> instance;
+
+  eng::Ref<eng::Transform> LogoDragon;
+  eng::Ref<eng::Transform> LogoKont;
+  eng::Ref<eng::Transform> SetingsKont;
+  eng::Ref<eng::Transform> KontCel;
+  eng::Ref<eng::GameObject> BtnSkip;
+  eng::Ref<eng::Transform> AnchorCenter;
+  eng::Ref<eng::Transform> AnchorTop;
+  eng::Ref<eng::Transform> KameraCelBujaj;
+  float BSpeed = 5;
+  float BWidth = 4;
+  float BHeigh = 7;
+  eng::Ref<eng::GameObject> Dragonn;
+  bool ReklamaNaPocz = false;
+  int MyStateT = static_cast<int>(State::Reset);
+  bool BujajKamera = false;
+  std::string BtnStartPodlogoName = "Menu/ButtonyPlay";
+  std::string BtnSetingsName = "Menu/ButtonySetings";
+  eng::Ref<eng::GameObject> MyMenuStart;
+  eng::Ref<eng::GameObject> MySetingsBtn;
+  eng::Ref<eng::Transform> KontIntroRzeczy;
+  eng::Ref<eng::GameObject> StoreZeSpamowany;
+  eng::Ref<eng::Transform> KonternerNaInt;
+  eng::Ref<eng::GameObject> PanelTloInt;
+  eng::Ref<eng::GameObject> Tlo1;
+  eng::Ref<eng::GameObject> Tlo2;
+  eng::TweenHandle TweenKam1;
+  eng::Ref<Lewel> WczytanyLewel;
+  float WybranyMode = 0;
+  eng::Ref<eng::GameObject> PartFire;
+  eng::Ref<eng::GameObject> PanelGetZarowke;
+  eng::Ref<eng::GameObject> BtnExitMenu;
+  eng::Ref<eng::GameObject> BtnPlayFromStore;
+  eng::Ref<eng::GameObject> BtnNext;
+  eng::Ref<eng::GameObject> BtnX2_;  // the object of the double-coins button
+  std::vector<eng::Ref<eng::GameObject>> UIinGame;
+  std::vector<eng::Ref<eng::GameObject>> UIinMenu;
+  bool zPrawej = false;
+  bool AnimujeKamere = false;
+  eng::Ref<eng::Transform> PanelDlaGUI;
+  eng::Ref<eng::Transform> PanelDlaWin;
+  eng::Ref<eng::Transform> PanelDlaWinPolitykaP;
+  std::string OknoPauzaNazwa;
+  eng::Ref<eng::GameObject> OknoOtwarte;
+  eng::Ref<eng::GameObject> OknoPupUpp;
+  eng::Ref<eng::GameObject> OknoPolitPryw;
+  eng::Ref<eng::GameObject> DoSkasowania;
+  eng::Ref<eng::GameObject> WynikZespanowany;
+  bool Testowanie = false;
+  eng::Ref<eng::GameObject> WynikLSkr;
+  eng::Ref<eng::GameObject> WynikRSkr;
+  eng::Ref<eng::GameObject> TloWyniki;
+  eng::Color KolorTlaWyniki;
+  eng::Ref<eng::GameObject> UI_Root_;
+  eng::Ref<eng::GameObject> UI_Root_Win;
+  eng::Ref<eng::UISprite> Zaslepka;
+  float AlphaZaslTemp = 0;
+  bool WczytujeCZekaj = false;  // the input lock
+  float timeCounter = 0;
+  eng::Ref<eng::GameObject> BoxIntro;
+  bool JestZarowkaEfekt = false;
+  bool WlaczOdrazuGre = false;
+  bool Centruje = false;
+
+  // The mode. Setting the current mode again does nothing; a new one starts its
+  // sequence (leaving the results first gives the ad service its chance).
+  int MyState() const { return MyStateT; }
+  void SetMyState(int v);
+  void SetMyState(State v) { SetMyState(static_cast<int>(v)); }
+  bool Is(State s) const { return MyStateT == static_cast<int>(s); }
+
+  // Menu buttons; `o` is the pressed button, null from swipes and the back key.
+  void BtnMenyGlowne(eng::GameObject* o);
+  void BtnSetings(eng::GameObject* o);
+  void BtnPlayGame(eng::GameObject* o);
+  void BtnIntro(eng::GameObject* o);
+  void BtnStore(eng::GameObject* o);
+  // The store's play and exit buttons; dropped while the input lock is on.
+  void BtnPlayFromMenu(eng::GameObject* o);
+  void Btn_Wyjdz_Z_Wiezy(eng::GameObject* o);
+  void Btn_Next();
+  void Btn_Skip(eng::GameObject* o);
+  // The system back key, by the first rule that applies.
+  void ExitAndroid();
+  void ExitGame();
+  void On_SwipeEnd(const eng::Gesture& gesture);
+
+  // Mode sequences.
+  eng::Sequence StartE();
+  eng::Sequence IntroE();
+  eng::Sequence NoweIntroE();
+  eng::Sequence OutroE();
+  eng::Sequence MenuGlowneE();
+  eng::Sequence GraE();
+  eng::Sequence KoniecGryE();
+  eng::Sequence SetingsE();
+  eng::Sequence StoreFromOutSideE();
+  eng::Sequence WczytujeSceneEE();
+  eng::Sequence Wyjscie_Z_wiezyE();
+  eng::Sequence StoreE();
+  // The menu camera's sway, while BujajKamera is set.
+  eng::Sequence Bujaj();
+  // Fade to black and reload the main scene, with no tween of the old one surviving.
+  eng::Sequence SkipReset();
+
+  // The clean-up between runs.
+  void WyczyscPoole();
+  eng::Sequence WyczyscPooleE();
+  void KasujTeren1();
+
+  // The black blocker's alpha; the fades tween it by name.
+  float AlphaZaslepki() const { return AlphaZaslTemp; }
+  void SetAlphaZaslepki(float v);
+
+  // One pop-up window at a time: opening while one is open only closes it.
+  void OtworzOkno(const std::string& Nazwa);
+  void ZamknijOkno();
+  void OknoPrywatP();
+  void UsunOknoPolityPryw();
+
+  void Btn_Pauza();
+  void Btn_PauzaOff();
+  void JesliPauza();
+
+  void Rozjasnianie();
+  void Zciemnianie(float alpha);
+
+  // Camera presets on the run hub's follow camera.
+  void UstawienieKameryWGrzeStandarodwe();
+  void UstawienieKameryWMenuStandarodwe();
+  void CentrujKamereNa(float Time, eng::Transform* Obiekt, float Zoom);
+  void UstawKamereWMenu();
+
+  // Captions: two lines or one, in the colours of "BossFight", "PowerUp" or "Level".
+  void NapisPodwojny(const std::string& NapisGora, const std::string& NapisDol,
+                     const std::string& KtoreKoloryPaska);
+  void NapisPojedynczyy(const std::string& Pojedynczy, const std::string& KtoreKoloryPaska);
+
+  // Menu widgets.
+  void WlaczMenuStart();
+  void SchowajMenuStart();
+  eng::Transform* SprawdzLogo();
+  void WlaczBrnExitToMenu();
+  void WlaczBtnWInt();
+  void ZamknijBtnWInt();
+  void UpdateAnchors();
+  void WlaczUIinGame();
+  void ZamknijUIinGame();
+  void WlaczUIStore();
+
+  void Fields(eng::FieldVisitor& v) override;
+  static void Methods(eng::MethodTable& t);
+  void Awake() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  eng::Sequence SequenceFor(State s);
+  eng::Sequence PytanieOWyjscieE();
+  void NaKoniecUsunBtn();
+  void StartSway();
+  void ListenForSwipes(bool on);
+  // The menu buttons' bubbles, scraps and sounds, and the button hidden.
+  void ButtonFeedback(eng::GameObject* o);
+  void ButtonSounds(eng::GameObject* o);
+  void SetVisible(const eng::Ref<eng::GameObject>& o, bool on);
+
+  bool listeningForSwipes_ = false;
+  eng::SeqHandle storyIntro_;
+};

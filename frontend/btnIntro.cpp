@@ -1,0 +1,10 @@
+#include "frontend/btnIntro.h"
+
+#include "core/IntMenager.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(btnIntro);
+
+void btnIntro::OnClick() {
+  if (IntMenager::instance) IntMenager::instance->BtnIntro(&gameObject());
+}

@@ -1,0 +1,10 @@
+#include "frontend/btnMenuGlowne.h"
+
+#include "core/IntMenager.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(btnMenuGlowne);
+
+void btnMenuGlowne::OnClick() {
+  if (IntMenager::instance) IntMenager::instance->BtnMenyGlowne(&gameObject());
+}

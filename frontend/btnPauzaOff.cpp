@@ -1,0 +1,10 @@
+#include "frontend/btnPauzaOff.h"
+
+#include "core/IntMenager.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(btnPauzaOff);
+
+void btnPauzaOff::OnClick() {
+  if (IntMenager::instance) IntMenager::instance->Btn_PauzaOff();
+}

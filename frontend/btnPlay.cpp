@@ -1,0 +1,10 @@
+#include "frontend/btnPlay.h"
+
+#include "core/IntMenager.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(btnPlay);
+
+void btnPlay::OnClick() {
+  if (IntMenager::instance) IntMenager::instance->BtnPlayGame(&gameObject());
+}

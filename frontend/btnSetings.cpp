@@ -1,0 +1,10 @@
+#include "frontend/btnSetings.h"
+
+#include "core/IntMenager.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(btnSetings);
+
+void btnSetings::OnClick() {
+  if (IntMenager::instance) IntMenager::instance->BtnSetings(&gameObject());
+}

@@ -1,0 +1,10 @@
+#include "frontend/btnStore.h"
+
+#include "core/IntMenager.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(btnStore);
+
+void btnStore::OnClick() {
+  if (IntMenager::instance) IntMenager::instance->BtnStore(&gameObject());
+}

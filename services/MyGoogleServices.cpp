@@ -1,0 +1,45 @@
+#include "services/MyGoogleServices.h"
+
+#include "core/DataCr.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(MyGoogleServices);
+
+void MyGoogleServices::Awake() { instance = this; }
+
+void MyGoogleServices::Start() {
+  // The silent sign-in at start-up; with no account service it fails at once.
+  SignInFinished(false);
+}
+
+void MyGoogleServices::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+void MyGoogleServices::SignInFinished(bool succeeded) {
+  eng::Log::Info("sign-in ", succeeded ? "succeeded" : "failed");
+  if (DataCr::instance) DataCr::instance->authenticationSucceededEvent();
+}
+
+bool MyGoogleServices::isSignedIn() const {
+  eng::Log::Info("Sprawdzam Czy isSignedIn");
+  eng::Log::Info("isSignedIn False");
+  return false;
+}
+
+void MyGoogleServices::saveSnapshot(const std::string& SnapShotName, bool,
+                                    const std::vector<uint8_t>&, const std::string&, ConflictPolicy,
+                                    int64_t, int64_t) {
+  if (!isSignedIn()) eng::Log::Info("saveSnapshot ", SnapShotName, ": not signed in");
+}
+
+void MyGoogleServices::loadSnapshot(const std::string& SnapShotName) {
+  if (!isSignedIn()) eng::Log::Info(">>>FAILL  OnSavedGameOpened ", SnapShotName);
+}
+
+void MyGoogleServices::deleteSnapshot(const std::string&) {}
+
+void MyGoogleServices::unlockAchievement(const std::string& id) {
+  if (!isSignedIn()) eng::Log::Info("unlockAchievement ", id, ": not signed in");
+}

@@ -1,0 +1,60 @@
+#include "services/MyIronSource.h"
+
+#include "core/Master.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(MyIronSource);
+
+void MyIronSource::Fields(eng::FieldVisitor& v) { v("CoIleMinutReklama", CoIleMinutReklama); }
+
+void MyIronSource::Awake() { instance = this; }
+
+void MyIronSource::Start() { StartSequence(LaunchE()); }
+
+void MyIronSource::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+eng::Sequence MyIronSource::LaunchE() {
+  co_await eng::WaitForSeconds(1);
+  eng::Log::Info("Validate");
+  LoadIntersitial();
+  // Game time: the cool-down all but stops while the game is paused.
+  while (true) {
+    co_await eng::WaitForSeconds(10);
+    if (MinutyOdOstReklamy > 0) MinutyOdOstReklamy -= 0.1f;
+  }
+}
+
+bool MyIronSource::CzyMozeBycInterstitial() {
+  eng::Log::Info("CzyMozeBycInterstitial ", MinutyOdOstReklamy);
+  return MinutyOdOstReklamy <= 0;
+}
+
+void MyIronSource::LoadIntersitial() {
+  eng::Log::Info("isInterstitialReady  ", isInterstitialReady() ? "True" : "False", "Reward ",
+                 isRewardedVideoAvailable() ? "True" : "False");
+}
+
+void MyIronSource::ShowInterstitial() {
+  bool ready = isInterstitialReady();
+  eng::Log::Info("isInterstitialReady ", ready ? "True" : "False");
+  if (!ready) return;
+  MinutyOdOstReklamy = CoIleMinutReklama;
+}
+
+void MyIronSource::ShowRewardAds(RewardType Ktora) {
+  JakaNagroda = Ktora;
+  MinutyOdOstReklamy = CoIleMinutReklama;
+}
+
+bool MyIronSource::isInterstitialReady() const { return false; }
+bool MyIronSource::isRewardedVideoAvailable() const { return false; }
+
+void MyIronSource::RewardedVideoAdRewardedEvent() {
+  if (JakaNagroda == RewardType::Revive && Master::instance) Master::instance->ReviveLiczba += 1;
+}
+
+void MyIronSource::RewardedVideoAdClosedEvent() { eng::Log::Info("RewardedVideoAdClosedEvent"); }

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Lewel.h"
+#include "core/LewelMenager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "tests/core/FlowFixture.h"
+
+namespace flow_test {
+namespace {
+
+// Every error line while it lives.
+class Errors {
+ public:
+  Errors() {
+    previous_ = eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
+      if (level == eng::LogLevel::Error) lines.emplace_back(line);
+    });
+  }
+  ~Errors() { eng::Log::SetSink(previous_); }
+  std::vector<std::string> lines;
+
+ private:
+  eng::Log::Sink previous_;
+};
+
+class MenuContent : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = FreshDataFolder("content"); }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+  eng::Engine engine;
+};
+
+TEST_F(MenuContent, EveryCastleTheMenuCanAskForIsACastleSegment) {
+  Errors errors;
+  engine.scenes().LoadScene("Main");
+  ASSERT_TRUE(LewelMenager::instance);
+  const auto& worlds = LewelMenager::instance->LeweleZamkowLista;
+  ASSERT_EQ(worlds.size(), 4u);
+  for (const auto& castles : worlds) {
+    ASSERT_EQ(castles.size(), 6u);
+    for (const std::string& name : castles) {
+      eng::Scene* scene = engine.scenes().LoadScene(name, true);
+      ASSERT_NE(scene, nullptr) << name;
+      ASSERT_EQ(scene->roots().size(), 1u) << name;
+      Lewel* lewel = scene->roots()[0]->GetComponent<Lewel>();
+      ASSERT_NE(lewel, nullptr) << name;
+      EXPECT_EQ(lewel->ScenName, name);
+      EXPECT_TRUE(Lewel::IsCastleName(name)) << name;
+      EXPECT_TRUE(lewel->JestZamek && lewel->Kontener && lewel->KamCel1 && lewel->PodLogoBtn &&
+                  lewel->Logo)
+          << name;
+    }
+  }
+  EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+TEST_F(MenuContent, TheMenusTemplatesLoad) {
+  Errors errors;
+  for (const char* path : {"Menu/WinTakNie", "Menu/WinPauza", "Menu/ButtonyPlay",
+                           "Menu/ButtonySetings", "Loga/logo-En"}) {
+    EXPECT_TRUE(engine.resources().LoadPrefab(path)) << path;
+  }
+  EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+}  // namespace
+}  // namespace flow_test

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Lewel.h"
+#include "platform/tween/Tween.h"
+#include "tests/core/FlowFixture.h"
+
+namespace flow_test {
+namespace {
+
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = FreshDataFolder("startup");
+    eng::RunSummary::Clear();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path dir;
+};
+
+TEST_F(StartUp, FirstLaunchPlaysTheStoryIntoARunAndTheNextGoesToTheMenu) {
+  {
+    eng::Engine engine;
+    engine.scenes().LoadScene("Main");
+    EXPECT_EQ(OnDisk(dir).Kroki, 1) << "the defaults are saved as the profile is made";
+    ASSERT_TRUE(RunUntil(
+        engine, [] { return Flow().Is(State::Gra); }, 600));
+    EXPECT_EQ(Modes(), "Reset,Start,NoweIntro,Gra");
+    DataCr::PlayerData saved = OnDisk(dir);
+    EXPECT_EQ(saved.Kroki, 2) << "one more save, by the story";
+    EXPECT_TRUE(saved.Intro);
+    EXPECT_TRUE(Flow().WczytujeCZekaj) << "the story leaves the input lock on for the run";
+  }
+  eng::RunSummary::Clear();
+  {
+    eng::Engine engine;
+    engine.scenes().LoadScene("Main");
+    ASSERT_TRUE(RunUntil(
+        engine, [] { return Flow().Is(State::MenuGlowne) && !Flow().WczytujeCZekaj; }, 600));
+    EXPECT_EQ(Modes(), "Reset,Start,WczytujeScene,MenuGlowne");
+    engine.RunFrames(30);
+    ASSERT_TRUE(Flow().WczytanyLewel);
+    EXPECT_EQ(Flow().WczytanyLewel->ScenName, "0_Z_0");
+    EXPECT_TRUE(Flow().MyMenuStart) << "the start buttons are up";
+    EXPECT_EQ(OnDisk(dir).Kroki, 2) << "coming to the menu saves nothing";
+  }
+}
+
+TEST_F(StartUp, SkippingTheStoryReloadsIntoTheMenuWithNoOldTweenLeft) {
+  eng::Engine engine;
+  engine.scenes().LoadScene("Main");
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return Flow().Is(State::NoweIntro); }, 60));
+  eng::Ref<IntMenager> old = IntMenager::instance;
+
+  // A tween on an object that outlives the reload must still not outlive it.
+  eng::GameObject* kept = eng::CreateGameObject("Kept");
+  eng::DontDestroyOnLoad(kept);
+  eng::TweenHandle lingering = eng::Tween::MoveLocal(kept->transform(), {100, 0, 0}, 60);
+
+  Flow().Btn_Skip(nullptr);
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return !old; }, 300))
+      << "the main scene reloads";
+  EXPECT_FALSE(lingering.IsRunning());
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return IntMenager::instance && Flow().Is(State::MenuGlowne); }, 600));
+  EXPECT_EQ(Modes(), "Reset,Start,NoweIntro,Reset,Start,WczytujeScene,MenuGlowne");
+}
+
+}  // namespace
+}  // namespace flow_test

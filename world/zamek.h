@@ -1,0 +1,25 @@
+#pragma once
+// A castle: the menu backdrop, where a run starts and where a conquered castle's bulb
+// waits. The most recently created castle is the current one.
+//
+// For now the castle only marks where it stands; its tower, the story props and the
+// watch for the dragon come with the world.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace eng {
+class GameObject;
+}  // namespace eng
+
+class zamek : public eng::Component {
+ public:
+  inline static eng::Ref<zamek> instance;
+
+  eng::Ref<eng::GameObject> Koliderrr;  // the castle's blocking collider
+  bool rozbity = false;
+  bool sledzSmoka = false;
+
+  void Fields(eng::FieldVisitor& v) override;
+  void Awake() override;
+  void OnDestroy() override;
+};
