@@ -9,15 +9,20 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
 #include "platform/io/DataFolder.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PhysicsDebugDraw.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlWindow.h"
@@ -27,6 +32,7 @@ namespace {
 struct Options {
   bool headless = false;
   bool fullscreen = false;
+  bool physicsDebug = false;
   std::optional<long> frames;
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;
@@ -46,6 +52,7 @@ const char* kUsage =
     "  --data-dir DIR   keep the profile and the log in DIR\n"
     "  --scene NAME     start in assets/scenes/NAME.json instead of the main scene\n"
     "  --fullscreen     open the window full screen (F11 switches)\n"
+    "  --physics-debug  draw the colliders over the game\n"
     "  --screenshot FILE          write a PNG of a frame (the last one unless told)\n"
     "  --screenshot-frame N       the frame to take it of (1 is the first)\n";
 
@@ -94,6 +101,8 @@ int Parse(int argc, char** argv, Options& o) {
       o.screenshotFrame = static_cast<long>(v);
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--physics-debug") {
+      o.physicsDebug = true;
     } else {
       std::cerr << "burrowdragon: unknown option " << a << "\n" << kUsage;
       return 2;
@@ -129,6 +138,7 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
     total += ms;
     worst = std::max(worst, ms);
     if (ShotDue(o, f + 1, frames)) TakeScreenshot(o);
+    if (eng::Application::quitRequested()) break;
   }
   if (o.screenshotFrame && *o.screenshotFrame > frames) {
     std::cerr << "burrowdragon: no screenshot, the run ended after " << frames << " frames\n";
@@ -144,6 +154,12 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
 
 // Frames on the real clock until the window closes or the bound is reached.
 int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
+  // Clicks and touches of the window reach the game's input layer.
+  eng::SdlEvents::SetSink([](const eng::InputEvent& e) { eng::InputSystem::Get().Push(e); });
+  // With a sound device the device's clock drives the mixer; without one the game's.
+  eng::SdlAudioDevice audio(eng::AudioSystem::Get().mixer());
+  if (audio.Open() == eng::SdlAudioDevice::Mode::Device)
+    eng::AudioSystem::Get().SetDeviceDriven(true);
   long frames = o.frames.value_or(-1);
   double seconds = o.seconds.value_or(-1);
   eng::FramePacer pacer(eng::Time::targetFrameRate());
@@ -153,6 +169,7 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
     // With a window the screenshot is what the window shows, bars and all.
     if (ShotDue(o, f, frames)) window.SaveNextFrame(o.screenshot);
     engine.Frame(pacer.Wait());
+    if (eng::Application::quitRequested()) break;
     if (seconds >= 0 && engine.time().time >= seconds) {
       if (!o.screenshot.empty() && !o.screenshotFrame) {
         window.SaveNextFrame(o.screenshot);
@@ -166,6 +183,8 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
     window.SaveNextFrame(o.screenshot);
     window.Present();
   }
+  eng::SdlEvents::SetSink({});
+  eng::AudioSystem::Get().SetDeviceDriven(false);
   return 0;
 }
 
@@ -205,6 +224,7 @@ int main(int argc, char** argv) {
     eng::Log::SetQuiet(true);
     engine = std::make_unique<eng::Engine>(eng::EngineConfig{{}, true});
   }
+  if (o.physicsDebug) eng::PhysicsDebugDraw::SetEnabled(true);
   LoadFirstScene(*engine, o);
   int rc = o.headless ? RunHeadless(*engine, o) : RunWindow(*engine, *window, o);
   // The window's render hook goes before the engine does.

@@ -32,6 +32,10 @@ void Fit(std::vector<T>& list, size_t count, const std::vector<T>& resetValues) 
 template <class T>
 void Fit(T&, size_t, const T&) {}
 
+void ClampAll(std::vector<int32_t>& list, int32_t lo, int32_t hi) {
+  for (int32_t& v : list) v = std::clamp(v, lo, hi);
+}
+
 }  // namespace
 
 DataCr::PlayerData::PlayerData() {
@@ -64,6 +68,12 @@ void DataCr::PlayerData::Repair() {
   Zamek = std::clamp(Zamek, 0, 5);
   WybranySwiat = std::clamp(WybranySwiat, 0, 3);
   LevelZdobyty = std::max(LevelZdobyty, 1);
+  ClampAll(KeyForMachine, 0, 6);  // bulbs per world
+  ClampAll(UpgradeItems, 0, 6);
+  // Dragon upgrades are bought up to level 9; the nitro table reaches 10.
+  ClampAll(UgradeArmorDragon, 0, 10);
+  ClampAll(UgradeGroundDragon, 0, 10);
+  ClampAll(UgradeNITRODragon, 0, 10);
 }
 
 std::filesystem::path DataCr::PlayerDataFile() const {
@@ -146,8 +156,9 @@ void DataCr::SaveZmienne() {
 }
 
 void DataCr::Delete() {
-  std::error_code ec;
-  if (std::filesystem::exists(PlayerDataFile(), ec)) RestujDane();
+  // Reset whether or not the file is still there: "reset data" must never save the
+  // live profile unchanged.
+  RestujDane();
   SkasujCloudDate();
   SaveZmienne();
 }

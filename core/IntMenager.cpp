@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/AppQuit.h"
+#include "platform/core/Application.h"
 #include "core/AudioManager.h"
 #include "core/DataCr.h"
 #include "core/Lewel.h"
@@ -358,7 +358,7 @@ eng::Sequence IntMenager::PytanieOWyjscieE() {
 
 void IntMenager::ExitGame() {
   eng::Log::Info("ExitGame");
-  AppQuit::Request();
+  eng::Application::Quit();
 }
 
 // ---- swipes ----

@@ -101,7 +101,8 @@ void Engine::Frame(double realDelta) {
   RunHooks(Phase::Animation);
   CallLive(&Component::LateUpdate);
   RunHooks(Phase::Camera);
-  RunHooks(Phase::Render);
+  // Headless, nothing is drawn; what would be drawn stays readable (RenderQueue::Build).
+  if (!config_.headless) RunHooks(Phase::Render);
   ProcessDestroys();
   scenes_->Progress();
   resources_->Progress();

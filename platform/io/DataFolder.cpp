@@ -11,6 +11,7 @@ std::filesystem::path& Current() {
   static std::filesystem::path p;
   return p;
 }
+bool g_initialized = false;
 }  // namespace
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -23,7 +24,15 @@ std::filesystem::path DataFolder::DefaultPath() {
   return std::filesystem::current_path() / kGameFolder;
 }
 
+bool DataFolder::initialized() { return g_initialized; }
+
+void DataFolder::Reset() {
+  g_initialized = false;
+  Current().clear();
+}
+
 bool DataFolder::Init(const std::filesystem::path& override) {
+  g_initialized = true;
   std::filesystem::path p = override.empty() ? DefaultPath() : override;
   std::error_code ec;
   std::filesystem::create_directories(p, ec);

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlEvents.h"
 
+#include "platform/core/Application.h"
+
 #include <SDL.h>
 
 #include <deque>
@@ -93,7 +95,22 @@ void SdlEvents::Deliver(const InputEvent& e) {
   s.queue.push_back(e);
 }
 
+// The story scenes keep the screen awake; the rest of the game lets it follow the
+// system's setting.
+static void ApplyScreenSleep() {
+  static int applied = -1;
+  int want = Application::keepScreenAwake() ? 1 : 0;
+  if (want == applied) return;
+  applied = want;
+  if (want) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
 bool SdlEvents::Pump(SdlWindow& window) {
+  ApplyScreenSleep();
   bool open = true;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {

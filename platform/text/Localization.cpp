@@ -1,5 +1,7 @@
 #include "platform/text/Localization.h"
 
+#include "platform/io/DataFolder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -83,7 +85,9 @@ std::string Localization::DeviceLanguage() {
 }
 
 void Localization::EnsureLoaded() {
-  if (!loaded_) LoadTables();
+  if (loaded_) return;
+  LoadTables();
+  Recall();
 }
 
 void Localization::LoadTables() {
@@ -196,9 +200,39 @@ bool Localization::Select(std::string_view name) {
   }
   if (chosen != current_) {
     current_ = chosen;
+    Remember(current_);
     Notify();
   }
   return found;
+}
+
+// The player's choice of language outlives the process, as it does on a phone: it is
+// kept in the data folder once the game has set one up (tests that never do keep none).
+std::filesystem::path Localization::RememberedFile() {
+  return DataFolder::initialized() ? DataFolder::path() / "language.txt" : std::filesystem::path();
+}
+
+void Localization::Remember(const std::string& language) {
+  std::filesystem::path file = RememberedFile();
+  if (file.empty()) return;
+  std::ofstream out(file, std::ios::trunc);
+  out << language << '\n';
+  if (!out) Log::Warning("localisation: the language choice could not be kept in ", file.string());
+}
+
+void Localization::Recall() {
+  std::filesystem::path file = RememberedFile();
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec)) return;
+  std::ifstream in(file);
+  std::string language;
+  std::getline(in, language);
+  if (TableOf(language)) {
+    current_ = language;
+  } else if (!language.empty()) {
+    Log::Warning("localisation: the kept language '", language, "' has no texts; ",
+                 kFallbackLanguage, " used");
+  }
 }
 
 void Localization::AddListener(const void* owner, std::function<void()> callback) {

@@ -3,6 +3,7 @@
 // flat objects of key to text; a language is available when its table loads. Languages
 // without a table fall back to English; a key missing from the current language shows
 // its English text, and a key missing everywhere shows the key itself (logged once).
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -60,6 +61,9 @@ class Localization : public EngineService {
   void LoadTables();
   const Table* TableOf(std::string_view language) const;
   void Notify();
+  static std::filesystem::path RememberedFile();
+  void Remember(const std::string& language);
+  void Recall();
 
   struct Listener {
     int id;

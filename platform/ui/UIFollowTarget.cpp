@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UISpace.h"
 #include "platform/ui/UISystem.h"
 
@@ -45,6 +46,8 @@ void UIFollowTarget::SetDefaultProjection(Projection p) { DefaultProjection() = 
 std::optional<Vec3> UIFollowTarget::Project(Vec3 world, const Projection& own) {
   if (own) return own(world);
   if (DefaultProjection()) return DefaultProjection()(world);
+  // Without a projection of its own, a follower looks through the main world camera.
+  if (Camera* cam = Camera::main()) return cam->WorldToViewportPoint(world);
   static bool warned = false;
   if (!warned) {
     warned = true;

@@ -196,11 +196,13 @@ TEST_F(Profile, ListsOfOtherLengthsAndIndicesOutOfRangeAreRepaired) {
   pd.Kroki = 2;
   pd.Zamek = 17;
   pd.WybranySwiat = -3;
+  pd.UpgradeItems[4] = 99;
+  pd.UgradeArmorDragon[0] = -2;
   eng::NrbfClass root = eng::ReadNrbf(player_data_file::Encode(pd)).document->root;
   for (auto& m : root.members) {
     if (m.name == "OdlokwaneSwiaty") m.value = eng::NrbfOptInt32List();
     if (m.name == "KeyForMachine")
-      m.value = eng::NrbfOptInt32List(eng::NrbfInt32List{{1, 2}, 64, 3});
+      m.value = eng::NrbfOptInt32List(eng::NrbfInt32List{{1, 9}, 64, 3});
     if (m.name == "AchivBool") {
       eng::NrbfBoolList longList{std::vector<bool>(70, true), 128, 70};
       m.value = eng::NrbfOptBoolList(longList);
@@ -212,11 +214,22 @@ TEST_F(Profile, ListsOfOtherLengthsAndIndicesOutOfRangeAreRepaired) {
   EXPECT_EQ(live.OdlokwaneSwiaty.size(), 50u);
   EXPECT_EQ(live.OdlokwaneSwiaty[0], 1);
   ASSERT_EQ(live.KeyForMachine.size(), 15u);
-  EXPECT_EQ(live.KeyForMachine[1], 2);
+  EXPECT_EQ(live.KeyForMachine[0], 1);
+  EXPECT_EQ(live.KeyForMachine[1], 6);
   EXPECT_EQ(live.KeyForMachine[14], 0);
   EXPECT_EQ(live.AchivBool.size(), 50u);
   EXPECT_EQ(live.Zamek, 5);
   EXPECT_EQ(live.WybranySwiat, 0);
+  EXPECT_EQ(live.UpgradeItems[4], 6);
+  EXPECT_EQ(live.UgradeArmorDragon[0], 0);
+}
+
+TEST_F(Profile, DeleteResetsEvenWhenTheFileHasGone) {
+  DataCr* d = Start();
+  d->InstDataKlas->TotalCoin = 500;
+  fs::remove(File());
+  d->Delete();
+  EXPECT_EQ(OnDisk().TotalCoin, 0);
 }
 
 TEST_F(Profile, DeleteResetsAndSaves) {

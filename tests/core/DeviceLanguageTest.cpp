@@ -52,6 +52,12 @@ TEST_F(DeviceLanguage, AnAvailableOneIsAppliedOnFirstLaunchOnly) {
   {
     eng::Engine engine;
     Start();
+    EXPECT_EQ(eng::Localization::language(), "Polish") << "the language is kept between launches";
+    eng::Localization::SetLanguage("English");  // the player's own choice
+  }
+  {
+    eng::Engine engine;
+    Start();
     EXPECT_EQ(eng::Localization::language(), "English") << "applied once, not forced again";
   }
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/AppQuit.h"
+#include "platform/core/Application.h"
 #include "core/DataCr.h"
 #include "core/IntMenager.h"
 #include "platform/core/Engine.h"
@@ -86,7 +86,7 @@ class MenuFlow : public ::testing::Test {
   void SetUp() override {
     dir = FreshDataFolder("flow");
     eng::RunSummary::Clear();
-    AppQuit::Clear();
+    eng::Application::ClearQuit();
     engine.scenes().LoadScene("Main");
     DataCr::instance->InstDataKlas->Intro = true;
     ASSERT_TRUE(RunUntil(

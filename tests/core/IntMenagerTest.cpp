@@ -134,7 +134,7 @@ TEST_F(QuitQuestion, TheBackKeyAsksAndYesQuitsNoCloses) {
 
   okno->BtnNie->Click();
   EXPECT_FALSE(Flow().OknoOtwarte);
-  EXPECT_FALSE(AppQuit::requested());
+  EXPECT_FALSE(eng::Application::quitRequested());
   engine.RunFrames(30);
   EXPECT_EQ(OknoTakNie::instance, nullptr) << "the window destroys itself once closed";
 
@@ -142,7 +142,7 @@ TEST_F(QuitQuestion, TheBackKeyAsksAndYesQuitsNoCloses) {
   engine.RunFrames(1);
   ASSERT_NE(OknoTakNie::instance, nullptr);
   OknoTakNie::instance->BtnTak->Click();
-  EXPECT_TRUE(AppQuit::requested());
+  EXPECT_TRUE(eng::Application::quitRequested());
 }
 
 struct SwipeCase {
