@@ -11,13 +11,19 @@ namespace eng {
 class GameObject;
 }  // namespace eng
 
+class Wieza;
+
 class zamek : public eng::Component {
  public:
   inline static eng::Ref<zamek> instance;
 
   eng::Ref<eng::GameObject> Koliderrr;  // the castle's blocking collider
   bool rozbity = false;
+  eng::Ref<Wieza> WiezaSkr;  // the castle's tower
   bool sledzSmoka = false;
+
+  // Arms the watch for the dragon after a conquest (for now it only marks it armed).
+  void SprawdzajPozycjeSmokaFF();
 
   void Fields(eng::FieldVisitor& v) override;
   void Awake() override;
