@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -177,7 +178,8 @@ eng::Sequence SpamWorld::WczytajPuleLeweli(std::string NameScena) {
   co_await eng::WaitAsync(request);
   if (request->failed) {
     eng::Log::Error("SpamWorld: segment '", NameScena, "' did not preload");
-  } else if (!BiblLeweli.count(NameScena)) {
+  } else if (!BiblLeweli.count(NameScena) &&
+             !(IntMenager::instance && IntMenager::instance->Testowanie)) {
     eng::Log::Warning("SpamWorld: segment '", NameScena, "' loaded without a Lewel to file");
   }
 }
@@ -258,6 +260,7 @@ void SpamWorld::ZdejmijNajstarszy(bool doRecyklingu) {
   }
   if (l && l->Kontener) l->Kontener->SetActive(false);
   ++UsunieteSegmenty;
+  eng::RunSummary::Set("segments_removed", std::to_string(UsunieteSegmenty));
 }
 
 eng::Sequence SpamWorld::KasujLewel() {

@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the castle segments shown behind the main menu, assets/scenes/<w>_Z_<c>.json,
-one per world w (0..3) and castle c (0..5), the names LewelMenager's castle lists ask for.
+"""Writes the castle segments, assets/scenes/<w>_Z_<c>.json, one per world w (0..3) and
+castle c (0..5), the names LewelMenager's castle lists ask for, and the castles'
+towers, assets/resources/Wieze/Wieza_<w>_<c>.json (the names of LewelMenager's tower
+lists ZamkiSwiat0..3).
 
-Each is the same small set for now: the castle on a strip of ground, the menu camera's
+Each castle segment is the same small set, tinted by world: the castle with its
+blocking collider and its tower (bulb, hole, princess), solid ground on layer 13 at
+height 0 from end to end (so the run's first segment joins it), the menu camera's
 point, the logo holder with the start buttons' anchor and the settings buttons' point.
-The segment places itself at the world end when it loads in menu mode.
+It places itself at the world end when it loads in menu mode, or when a conquest
+streams it during a run.
+
+A tower is one parametric figure: taller with the castle index, tinted by world.
 
 Run from the repository root: python3 tools/make_castle_scenes.py
 """
-import json
 import os
+
+from make_segment_scenes import write
 
 WORLDS = 4
 CASTLES = 6
@@ -18,6 +26,65 @@ CASTLE_TINT = ["#ffffff", "#f2d9b0", "#c9d8ff", "#f5e3a0"]
 SCALE = 1.6  # the castle art is drawn 7 units high; the menu frames one of about 11
 LENGTH = 60  # how far the world end moves on past the castle segment
 CASTLE_X = 20
+TOWER_X = 5.5  # the tower stands at the castle's right, in the castle's own units
+GROUND_LAYER = 13
+CASTLE_COLLIDER_LAYER = 11
+DEPTH = 30.0
+BULB = "#ffe65a"
+
+
+def tower_name(world, castle):
+    return "Wieza_%d_%d" % (world, castle)
+
+
+def circle(r, n=10):
+    import math
+    verts = [[0, 0]] + [[round(r * math.cos(2 * math.pi * i / n), 3),
+                         round(r * math.sin(2 * math.pi * i / n), 3)] for i in range(n)]
+    tris = []
+    for i in range(n):
+        tris += [0, 1 + i, 1 + (i + 1) % n]
+    return verts, tris
+
+
+def tower_template(world, castle):
+    """The tower: the art, the bulb on top, the hole the dragon bursts out of and the
+    princess at the window."""
+    h = 1.0 + 0.06 * castle
+    name = tower_name(world, castle)
+    bulb_v, bulb_t = circle(0.45)
+    hole_v, hole_t = circle(0.7)
+    return {"object": {
+        "name": name,
+        "scale": [1, round(h, 2), 1],
+        "components": [
+            {"type": "Wieza", "Zarowka": ref(name, "Zarowka"), "Dziura": ref(name, "Dziura"),
+             "Ksiezniczka": ref(name, "Ksiezniczka")},
+            {"type": "VectorSprite", "art": "tower", "color": CASTLE_TINT[world],
+             "sortingLayer": "Background", "sortingOrder": 1},
+        ],
+        "children": [
+            {"name": "Zarowka", "position": [0, 7.5, 0], "components": [
+                {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 3,
+                 "color": BULB, "vertices": bulb_v, "triangles": bulb_t}]},
+            {"name": "Dziura", "position": [0, 2, 0], "active": False, "components": [
+                {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 2,
+                 "color": "#2a1a10", "vertices": hole_v, "triangles": hole_t}]},
+            {"name": "Ksiezniczka", "position": [0, 4.6, 0], "components": [
+                {"type": "VectorSprite", "art": "princess", "sortingLayer": "Background",
+                 "sortingOrder": 2}]},
+        ],
+    }}
+
+
+def ground_body():
+    """The solid ground under the whole segment, a little wider than it."""
+    return {
+        "name": "Teren",
+        "layer": GROUND_LAYER,
+        "components": [{"type": "PolygonCollider2D", "points": [
+            [-8, 0], [LENGTH + 8, 0], [LENGTH + 8, -DEPTH], [-8, -DEPTH]]}],
+    }
 
 
 def ref(root, path):
@@ -70,7 +137,11 @@ def castle_scene(world, castle):
                                 "position": [CASTLE_X, 0, 0],
                                 "scale": [SCALE, SCALE, 1],
                                 "components": [
-                                    {"type": "zamek"},
+                                    {
+                                        "type": "zamek",
+                                        "Koliderrr": ref(name, "Kontener/Zamek/Koliderrr"),
+                                        "WiezaSkr": ref(name, "Kontener/Zamek/Wieza"),
+                                    },
                                     {
                                         "type": "VectorSprite",
                                         "art": "castle",
@@ -78,7 +149,23 @@ def castle_scene(world, castle):
                                         "sortingLayer": "Background",
                                     },
                                 ],
-                            }
+                                "children": [
+                                    {
+                                        "name": "Koliderrr",
+                                        "layer": CASTLE_COLLIDER_LAYER,
+                                        "components": [
+                                            {"type": "BoxCollider2D", "size": [7, 6.5],
+                                             "offset": [0, 3.3]}
+                                        ],
+                                    },
+                                    {
+                                        "template": "Wieze/" + tower_name(world, castle),
+                                        "name": "Wieza",
+                                        "position": [TOWER_X, 0, 0.1],
+                                    },
+                                ],
+                            },
+                            ground_body(),
                         ]
                         + ground,
                     },
@@ -100,13 +187,12 @@ def castle_scene(world, castle):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scenes")
+    assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
     for w in range(WORLDS):
         for c in range(CASTLES):
-            path = os.path.join(root, "%d_Z_%d.json" % (w, c))
-            with open(path, "w", encoding="utf-8") as f:
-                json.dump(castle_scene(w, c), f, indent=1)
-                f.write("\n")
+            write(os.path.join(assets, "resources", "Wieze", tower_name(w, c) + ".json"),
+                  tower_template(w, c))
+            write(os.path.join(assets, "scenes", "%d_Z_%d.json" % (w, c)), castle_scene(w, c))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,57 @@
+#pragma once
+// The main scene at its menu, with helpers for the level manager and the streamer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DataCr.h"
+#include "core/Lewel.h"
+#include "core/LewelMenager.h"
+#include "core/RunLinks.h"
+#include "core/SpamWorld.h"
+#include "platform/core/Log.h"
+#include "tests/core/FlowFixture.h"
+
+namespace level_test {
+
+using flow_test::RunUntil;
+
+inline DataCr::PlayerData& Pd() { return *DataCr::instance->InstDataKlas; }
+inline LewelMenager& Lm() { return *LewelMenager::instance; }
+inline SpamWorld& Sw() { return *SpamWorld::instance; }
+
+// Lines at warning level or above while it lives.
+class Complaints {
+ public:
+  explicit Complaints(eng::LogLevel from = eng::LogLevel::Error) {
+    previous_ = eng::Log::SetSink([this, from](eng::LogLevel level, std::string_view line) {
+      if (level >= from) lines.emplace_back(line);
+    });
+  }
+  ~Complaints() { eng::Log::SetSink(previous_); }
+  std::string First() const { return lines.empty() ? "" : lines.front(); }
+  std::vector<std::string> lines;
+
+ private:
+  eng::Log::Sink previous_;
+};
+
+class LevelFlow : public flow_test::MenuFlow {
+ protected:
+  void SetUp() override {
+    flow_test::MenuFlow::SetUp();
+    RunLinks::ResetRunu();
+  }
+  void TearDown() override {
+    RunLinks::ResetRunu();
+    flow_test::MenuFlow::TearDown();
+  }
+  // Into the run state, as the play button does.
+  void EnterRun() {
+    flow_test::Flow().BtnPlayGame(nullptr);
+    engine.RunFrames(2);
+  }
+};
+
+}  // namespace level_test

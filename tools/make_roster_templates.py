@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes the stand-in templates that the level manager's rosters and boss table load:
+assets/resources/A_Pref/Zombie/..., A_Pref/Scigacze/..., A_Pref/Latajace/... and
+A_Pref/Bossowie/World<w>/<boss>.json, every path LewelMenager names.
+
+Each is a plain body on the enemy layer with a flat shape that tells its family apart
+at a glance (walkers upright and green-grey, racers low and long, flyers grey with a
+rotor, bosses large and dark), tinted by world. The opponents' own behaviour and art
+replace them family by family.
+
+Run from the repository root: python3 tools/make_roster_templates.py
+"""
+import os
+
+from make_segment_scenes import write
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "resources")
+ENEMY_LAYER = 15
+VEHICLE_LAYER = 29
+
+# Path: the first walker path ends in a blank, and the template is stored under
+# exactly that name.
+ZOMBIES = [
+    "A_Pref/Zombie/World0/EnZom3Cywil", "A_Pref/Zombie/World0/EPolice_Police",
+    "A_Pref/Zombie/World0/WozekKont",
+    "A_Pref/Zombie/World1/EnZo_Ind1 ", "A_Pref/Zombie/World1/EnZo_Ind2",
+    "A_Pref/Zombie/World1/EnZo_Ind3", "A_Pref/Zombie/World1/EnZo_Cow1",
+    "A_Pref/Zombie/World1/EnZo_Cow2", "A_Pref/Zombie/World1/EnZo_Cow3",
+    "A_Pref/Zombie/World2/EnZo_Kos1", "A_Pref/Zombie/World2/EnZo_Kos2",
+    "A_Pref/Zombie/World3/ZEgipt1", "A_Pref/Zombie/World3/ZEgipt2",
+    "A_Pref/Zombie/World3/ZEgipt3",
+]
+RACERS = [
+    "A_Pref/Scigacze/World0/BikeBack", "A_Pref/Scigacze/World0/CarRunZOMBIE",
+    "A_Pref/Scigacze/World1/Bizon", "A_Pref/Scigacze/World1/BizonLucznik",
+    "A_Pref/Scigacze/World1/KonCowBoy", "A_Pref/Scigacze/World1/MalyWoz",
+]
+FLYERS = ["A_Pref/Latajace/W0/Helikopter"]
+BOSSES = {
+    0: ["CarBoss1", "CarBossFORD", "CarCamper", "CarBigFoot", "CarSwat", "BossTruckDress",
+        "BossTruck"],
+    1: ["PowozMiniBoss", "BizonMetal", "Karoca_Pila", "BossCiuchcia", "Boss_Jajko",
+        "MegaBossIdn", "Karoca_MiniBoss"],
+    2: ["HelikopterBoss", "MechBoss", "Car1Space", "miniCar1Space", "PajakBoss",
+        "Car1Space_Przyczepa", "MechBoss2"],
+    3: ["EgiptBoss1", "EgiptBoss2", "EgiptBoss3_", "EgiptBoss4", "EgiptBoss5", "EgiptBoss6"],
+}
+WORLD_TINT = ["#ffffff", "#f0d2a8", "#c8d2ff", "#f2e0a0"]
+
+
+def rect(cx, cy, w, h, base=0):
+    x0, x1, y0, y1 = cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2
+    verts = [[x0, y0], [x1, y0], [x1, y1], [x0, y1]]
+    return verts, [base, base + 1, base + 2, base, base + 2, base + 3]
+
+
+def shape(parts):
+    """Rectangles (cx, cy, w, h, colour) as one mesh with a colour per vertex."""
+    verts, cols, tris = [], [], []
+    for cx, cy, w, h, c in parts:
+        v, t = rect(cx, cy, w, h, len(verts))
+        verts += [[round(a, 2), round(b, 2)] for a, b in v]
+        cols += [c] * 4
+        tris += t
+    return verts, cols, tris
+
+
+def world_of(path):
+    for w in range(4):
+        if "World%d" % w in path or "/W%d/" % w in path:
+            return w
+    return 0
+
+
+def template(name, parts, size, layer, tag, world):
+    verts, cols, tris = shape(parts)
+    return {"object": {
+        "name": name,
+        "layer": layer,
+        "tag": tag,
+        "components": [
+            {"type": "BoxCollider2D", "size": size, "offset": [0, round(size[1] / 2, 2)]},
+            {"type": "MeshRenderer2D", "sortingLayer": "Characters", "color": WORLD_TINT[world],
+             "vertices": verts, "colors": cols, "triangles": tris},
+        ],
+    }}
+
+
+def walker(path):
+    w = world_of(path)
+    parts = [(0, 0.7, 0.7, 1.2, "#6f8f5a"), (0, 1.55, 0.55, 0.5, "#9fbf7a"),
+             (-0.12, 1.6, 0.1, 0.1, "#ff3020"), (0.12, 1.6, 0.1, 0.1, "#ff3020")]
+    return template(os.path.basename(path).strip(), parts, [0.8, 1.9], ENEMY_LAYER, "E", w)
+
+
+def racer(path):
+    w = world_of(path)
+    parts = [(0, 0.7, 3.2, 0.8, "#b83a2a"), (0.3, 1.3, 1.6, 0.5, "#d86a50"),
+             (-1.0, 0.25, 0.6, 0.5, "#222222"), (1.0, 0.25, 0.6, 0.5, "#222222")]
+    return template(os.path.basename(path), parts, [3.2, 1.6], VEHICLE_LAYER, "Car", w)
+
+
+def flyer(path):
+    parts = [(0, 1.0, 2.6, 1.0, "#70787e"), (1.6, 1.1, 1.2, 0.3, "#58606a"),
+             (0, 1.7, 3.4, 0.12, "#2e3236")]
+    return template(os.path.basename(path), parts, [3.0, 1.8], VEHICLE_LAYER, "Lata", 0)
+
+
+def boss(world, name):
+    parts = [(0, 1.4, 6.0, 2.0, "#4a1f2a"), (0.8, 2.9, 2.8, 1.1, "#7a2f3a"),
+             (-2.0, 0.4, 1.2, 0.9, "#1a1a1a"), (2.0, 0.4, 1.2, 0.9, "#1a1a1a")]
+    return template(name, parts, [6.0, 3.4], VEHICLE_LAYER, "Car", world)
+
+
+def main():
+    for p in ZOMBIES:
+        write(os.path.join(ROOT, p + ".json"), walker(p))
+    for p in RACERS:
+        write(os.path.join(ROOT, p + ".json"), racer(p))
+    for p in FLYERS:
+        write(os.path.join(ROOT, p + ".json"), flyer(p))
+    for w, names in BOSSES.items():
+        for n in names:
+            write(os.path.join(ROOT, "A_Pref/Bossowie/World%d" % w, n + ".json"), boss(w, n))
+
+
+if __name__ == "__main__":
+    main()
