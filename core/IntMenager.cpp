@@ -2,18 +2,19 @@
 
 #include <cmath>
 
-#include "platform/core/Application.h"
 #include "core/AudioManager.h"
 #include "core/DataCr.h"
 #include "core/Lewel.h"
 #include "core/LewelMenager.h"
 #include "core/Master.h"
 #include "core/SpamWorld.h"
+#include "frontend/EfektNapis.h"
 #include "frontend/GuiFallowPoz.h"
 #include "frontend/OknoTakNie.h"
 #include "frontend/StoryIntro.h"
 #include "frontend/StoryOutro.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISpace.h"
 #include "platform/ui/UISprite.h"
 #include "player/Dragon.h"
 #include "services/Achivments.h"
@@ -105,7 +107,7 @@ void IntMenager::Fields(eng::FieldVisitor& v) {
   v("BtnExitMenu", BtnExitMenu);
   v("BtnPlayFromStore", BtnPlayFromStore);
   v("BtnNext", BtnNext);
-  v("BtnX2_", BtnX2_);
+  v("BtnX2", BtnX2);
   v("UIinGame", UIinGame);
   v("UIinMenu", UIinMenu);
   v("PanelDlaGUI", PanelDlaGUI);
@@ -135,8 +137,26 @@ void IntMenager::Methods(eng::MethodTable& t) {
   t.Add("Btn_Skip", &IntMenager::Btn_Skip);
   t.Add("Btn_Pauza", &IntMenager::Btn_Pauza);
   t.Add("Btn_PauzaOff", &IntMenager::Btn_PauzaOff);
+  t.Add("JesliPauza", &IntMenager::JesliPauza);
+  t.Add("OtworzOkno", &IntMenager::OtworzOkno);
   t.Add("ZamknijOkno", &IntMenager::ZamknijOkno);
+  t.Add("OknoPrywatP", &IntMenager::OknoPrywatP);
   t.Add("UsunOknoPolityPryw", &IntMenager::UsunOknoPolityPryw);
+  t.Add("Rozjasnianie", &IntMenager::Rozjasnianie);
+  t.Add("Zciemnianie", &IntMenager::Zciemnianie);
+  t.Add("UstawienieKameryWGrzeStandarodwe", &IntMenager::UstawienieKameryWGrzeStandarodwe);
+  t.Add("UstawienieKameryWMenuStandarodwe", &IntMenager::UstawienieKameryWMenuStandarodwe);
+  t.Add("UstawKamereWMenu", &IntMenager::UstawKamereWMenu);
+  t.Add("WlaczMenuStart", &IntMenager::WlaczMenuStart);
+  t.Add("SchowajMenuStart", &IntMenager::SchowajMenuStart);
+  t.Add("WlaczBrnExitToMenu", &IntMenager::WlaczBrnExitToMenu);
+  t.Add("WlaczBtnWInt", &IntMenager::WlaczBtnWInt);
+  t.Add("ZamknijBtnWInt", &IntMenager::ZamknijBtnWInt);
+  t.Add("UpdateAnchors", &IntMenager::UpdateAnchors);
+  t.Add("WlaczUIinGame", &IntMenager::WlaczUIinGame);
+  t.Add("ZamknijUIinGame", &IntMenager::ZamknijUIinGame);
+  t.Add("WlaczUIStore", &IntMenager::WlaczUIStore);
+  t.Add("ExitAndroid", &IntMenager::ExitAndroid);
   t.Add("ExitGame", &IntMenager::ExitGame);
 }
 
@@ -282,11 +302,20 @@ void IntMenager::ButtonSounds(eng::GameObject* o) {
   }
 }
 
-void IntMenager::ButtonFeedback(eng::GameObject* o) {
+eng::Vec3 IntMenager::PrzyciskWSwiecie(const eng::GameObject& o) const {
   Master* m = Master::instance;
-  if (m && m->GuiKamera && m->WorldKameraREal) {
-    eng::Vec3 viewport = m->GuiKamera->WorldToViewportPoint(o->transform().position());
-    eng::Vec3 w = m->WorldKameraREal->ViewportToWorldPoint(viewport);
+  if (!m || !m->GuiKamera || !m->WorldKameraREal) return o.transform().position();
+  // Widgets are laid out in virtual units about the screen's centre; the interface
+  // camera sees logical pixels, so the button is put on the screen first.
+  const eng::Transform& t = o.transform();
+  eng::Vec2 screen = eng::UISpace::For(t).LocalToScreen(t, {0, 0});
+  eng::Vec3 viewport = m->GuiKamera->ScreenToViewportPoint({screen.x, screen.y, 0});
+  return m->WorldKameraREal->ViewportToWorldPoint(viewport);
+}
+
+void IntMenager::ButtonFeedback(eng::GameObject* o) {
+  if (Master* m = Master::instance; m && m->GuiKamera && m->WorldKameraREal) {
+    eng::Vec3 w = PrzyciskWSwiecie(*o);
     m->BubleSpam(w, 50);
     m->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
   }
@@ -659,6 +688,12 @@ void IntMenager::ZamknijOkno() {
 }
 
 void IntMenager::OknoPrywatP() {
+  // A second request would orphan the first window: the accept button removes only
+  // the one it knows, and the first would cover the screen for good.
+  if (OknoPolitPryw) {
+    eng::Log::Warning("IntMenager: the privacy window is already open");
+    return;
+  }
   if (PanelDlaWinPolitykaP) PanelDlaWinPolitykaP->gameObject().SetActive(true);
   SetAlphaZaslepki(0);
   if (Zaslepka) Zaslepka->gameObject().SetActive(false);
@@ -705,18 +740,23 @@ void IntMenager::JesliPauza() {
   if (Master::instance && Master::instance->Pauza) Btn_PauzaOff();
 }
 
+// The fades run on real time: the game fades to black and back while it is paused.
 void IntMenager::Rozjasnianie() {
   SetAlphaZaslepki(1);
   SetVisible(UI_Root_Win, true);
-  eng::Tween::Property(*this, "AlphaZaslepki", 0, 1).OnComplete([this] {
-    if (!OknoOtwarte) SetVisible(UI_Root_Win, false);
+  eng::Tween::Property(*this, "AlphaZaslepki", 0, 1).SetUnscaled().OnComplete([this] {
+    RozjasnKomp();
   });
+}
+
+void IntMenager::RozjasnKomp() {
+  if (!OknoNaEkranie()) SetVisible(UI_Root_Win, false);
 }
 
 void IntMenager::Zciemnianie(float alpha) {
   SetAlphaZaslepki(0);
   SetVisible(UI_Root_Win, true);
-  eng::Tween::Property(*this, "AlphaZaslepki", alpha, 0.5f);
+  eng::Tween::Property(*this, "AlphaZaslepki", alpha, 0.5f).SetUnscaled();
 }
 
 // ---- camera presets ----
@@ -734,7 +774,8 @@ void IntMenager::UstawienieKameryWGrzeStandarodwe() {
   if (Master::instance->PomocnikPlayera) {
     cam->AddCameraTarget(Master::instance->PomocnikPlayera.get(), 0.6f, 0.7f, 1);
   }
-  // The dragon's body joins as the second target once the player body exists.
+  // The dragon's body sits on the same object as its movement.
+  if (Dragon* d = Dragon::instance) cam->AddCameraTarget(&d->transform(), 1, 0.9f, 1);
   cam->UpdateScreenSize(11, 0.6f, eng::CameraEase::EaseInOut);
 }
 
@@ -777,13 +818,48 @@ void IntMenager::UstawKamereWMenu() {
 
 void IntMenager::NapisPodwojny(const std::string& NapisGora, const std::string& NapisDol,
                                const std::string& KtoreKoloryPaska) {
-  // The caption template comes with the front end's captions.
   eng::Log::Info("Napis [", KtoreKoloryPaska, "] ", NapisGora, " / ", NapisDol);
+  StartSequence(NapisE(NapisGora, NapisDol, KtoreKoloryPaska, true));
 }
 
 void IntMenager::NapisPojedynczyy(const std::string& Pojedynczy,
                                   const std::string& KtoreKoloryPaska) {
   eng::Log::Info("Napis [", KtoreKoloryPaska, "] ", Pojedynczy);
+  StartSequence(NapisE(Pojedynczy, "", KtoreKoloryPaska, false));
+}
+
+eng::Sequence IntMenager::NapisE(std::string Gora, std::string Dol, std::string KtoreKoloryPaska,
+                                 bool Podwojny) {
+  std::shared_ptr<eng::PrefabRequest> load =
+      eng::Engine::Get().resources().LoadPrefabAsync("Interface/EfektNapis");
+  while (!load->done) co_await eng::NextFrame();
+  if (!load->asset) co_return;  // the loader has named the file
+  if (!PanelDlaGUI) {
+    eng::Log::Warning("IntMenager: no caption panel (PanelDlaGUI); caption '", Gora, "' dropped");
+    co_return;
+  }
+  eng::GameObject* o = eng::Instantiate(*load->asset, PanelDlaGUI.get());
+  o->transform().SetLocalPosition({0, 150, 0});
+  o->transform().SetLocalScale({1, 1, 1});
+  EfektNapis* napis = o->GetComponent<EfektNapis>();
+  if (!napis) {
+    eng::Log::Error("IntMenager: Interface/EfektNapis has no EfektNapis component");
+    eng::Destroy(o);
+    co_return;
+  }
+  // Other keys keep the template's own colours.
+  if (KtoreKoloryPaska == "BossFight") {
+    napis->SetupKoloryBossFight();
+  } else if (KtoreKoloryPaska == "PowerUp") {
+    napis->SetupKoloryPowerUp();
+  } else if (KtoreKoloryPaska == "Level") {
+    napis->SetupKoloryLewel();
+  }
+  if (Podwojny) {
+    napis->SpawnNapisPodwojnyTekst(Gora, Dol);
+  } else {
+    napis->SpawnNapisPojedynczyTekst(Gora);
+  }
 }
 
 // ---- menu widgets ----
@@ -827,20 +903,18 @@ void IntMenager::NaKoniecUsunBtn() {
   MySetingsBtn = nullptr;
 }
 
+const char* IntMenager::LogoDlaJezyka(const std::string& jezyk) {
+  if (jezyk == "ChineseSimplified") return "Loga/Logo_cn_Simp";
+  if (jezyk == "ChineseTraditional") return "Loga/Logo_cn_Trad";
+  if (jezyk == "Korean") return "Loga/Logo_Korea";
+  if (jezyk == "Japanese") return "Loga/Logo-JPN";
+  return "Loga/logo-En";
+}
+
 eng::Transform* IntMenager::SprawdzLogo() {
   if (!LogoDragon) return nullptr;
   const std::string& lang = eng::Localization::language();
-  const char* path = "Loga/logo-En";
-  if (lang == "ChineseSimplified") {
-    path = "Loga/Logo_cn_Simp";
-  } else if (lang == "ChineseTraditional") {
-    path = "Loga/Logo_cn_Trad";
-  } else if (lang == "Korean") {
-    path = "Loga/Logo_Korea";
-  } else if (lang == "Japanese") {
-    path = "Loga/Logo-JPN";
-  }
-  auto prefab = eng::Engine::Get().resources().LoadPrefab(path);
+  auto prefab = eng::Engine::Get().resources().LoadPrefab(LogoDlaJezyka(lang));
   if (!prefab) return LogoDragon.get();
   eng::Transform& old = *LogoDragon;
   eng::GameObject* logo = eng::Instantiate(*prefab, old.position(), old.rotation(), old.parent());

@@ -3,7 +3,7 @@
 // castle, settings, a run, the results, the two ways into the store and the way back),
 // the sequences that enter each mode, the input lock, the back key, the menu swipes,
 // and the small services the modes share: one pop-up window at a time, pause, the
-// black blocker's fades, the camera presets and the menu widgets.
+// black blocker's fades, the camera presets, the captions and the menu widgets.
 //
 // Run code everywhere reads IntMenager::instance->MyStateT; Gra (6) means a run is on.
 #include <string>
@@ -79,7 +79,7 @@ class IntMenager : public eng::Component {
   eng::Ref<eng::GameObject> BtnExitMenu;
   eng::Ref<eng::GameObject> BtnPlayFromStore;
   eng::Ref<eng::GameObject> BtnNext;
-  eng::Ref<eng::GameObject> BtnX2_;  // the object of the double-coins button
+  eng::Ref<eng::GameObject> BtnX2;  // the results' double-coins button
   std::vector<eng::Ref<eng::GameObject>> UIinGame;
   std::vector<eng::Ref<eng::GameObject>> UIinMenu;
   bool zPrawej = false;
@@ -164,6 +164,8 @@ class IntMenager : public eng::Component {
   void ZamknijOkno();
   void OknoPrywatP();
   void UsunOknoPolityPryw();
+  // A pop-up or the privacy window is up: the window layer must stay shown.
+  bool OknoNaEkranie() const { return OknoOtwarte || OknoPolitPryw; }
 
   void Btn_Pauza();
   void Btn_PauzaOff();
@@ -182,11 +184,15 @@ class IntMenager : public eng::Component {
   void NapisPodwojny(const std::string& NapisGora, const std::string& NapisDol,
                      const std::string& KtoreKoloryPaska);
   void NapisPojedynczyy(const std::string& Pojedynczy, const std::string& KtoreKoloryPaska);
+  eng::Sequence NapisE(std::string Gora, std::string Dol, std::string KtoreKoloryPaska,
+                       bool Podwojny);
 
   // Menu widgets.
   void WlaczMenuStart();
   void SchowajMenuStart();
   eng::Transform* SprawdzLogo();
+  // The logo template of a localisation language ("Loga/logo-En" for any other).
+  static const char* LogoDlaJezyka(const std::string& jezyk);
   void WlaczBrnExitToMenu();
   void WlaczBtnWInt();
   void ZamknijBtnWInt();
@@ -194,6 +200,10 @@ class IntMenager : public eng::Component {
   void WlaczUIinGame();
   void ZamknijUIinGame();
   void WlaczUIStore();
+
+  // Where a pressed interface button stands in the world the main camera shows, through
+  // the viewport of the interface camera; the bubbles and scraps of its feedback go there.
+  eng::Vec3 PrzyciskWSwiecie(const eng::GameObject& o) const;
 
   void Fields(eng::FieldVisitor& v) override;
   static void Methods(eng::MethodTable& t);
@@ -206,6 +216,7 @@ class IntMenager : public eng::Component {
   eng::Sequence SequenceFor(State s);
   eng::Sequence PytanieOWyjscieE();
   void NaKoniecUsunBtn();
+  void RozjasnKomp();
   void StartSway();
   void ListenForSwipes(bool on);
   // The menu buttons' bubbles, scraps and sounds, and the button hidden.

@@ -83,7 +83,8 @@ void WinAnim::Close() {
 void WinAnim::EndStep() {
   if (Dragon::instance) Dragon::instance->SetNurkuj(false);
   IntMenager* flow = IntMenager::instance;
-  if (flow && !flow->OknoOtwarte && flow->UI_Root_Win) flow->UI_Root_Win->SetActive(false);
+  // The privacy window shares the layer; it must not vanish with another window.
+  if (flow && !flow->OknoNaEkranie() && flow->UI_Root_Win) flow->UI_Root_Win->SetActive(false);
   // The HUD level label is refreshed here once the inventory exists.
   eng::Destroy(&gameObject());
 }

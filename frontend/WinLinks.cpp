@@ -1,0 +1,21 @@
+#include "frontend/WinLinks.h"
+
+#include "core/IntMenager.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(WinLinks);
+
+void WinLinks::PokaPrivateP() {
+  eng::Log::Info("WinLinks: privacy policy page (/privacy-policy/)");
+}
+
+void WinLinks::PokaTermP() { eng::Log::Info("WinLinks: terms of use page (/terms-of-use/)"); }
+
+void WinLinks::AkcceptBtn() {
+  if (IntMenager::instance) {
+    IntMenager::instance->UsunOknoPolityPryw();
+  } else {
+    eng::Log::Warning("WinLinks: no game flow to accept the privacy window");
+  }
+}
