@@ -68,7 +68,8 @@ void Lewel::Awake() {
     if (Kontener) Kontener->SetActive(false);
     return;
   }
-  if (!wBibliotece && Testowanie()) {
+  // A castle places itself below, once: in the test mode it would be placed twice.
+  if (!wBibliotece && Testowanie() && !IsCastleName(ScenName)) {
     eng::Log::Info("TestoMode ", ScenName);
     StartSequence(StartF());
   }

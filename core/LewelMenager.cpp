@@ -621,13 +621,14 @@ eng::Sequence LewelMenager::WczytujLeweleDoPooli() {
     ListaNazw nazwy;
     for (const auto& [name, l] : sw->BiblLeweli) nazwy.push_back(name);
     for (const std::string& n : nazwy) {
-      if (!WGrze()) break;
       if (Zawiera(doWczytania, n)) {
         eng::Log::Info("NieKasuje LEwel - ", n);
         continue;
       }
-      co_await sw->UsunLewell(n);
+      if (!SpamWorld::instance) break;
+      co_await SpamWorld::instance->UsunLewell(n);
       if (SpamWorld::instance) SpamWorld::instance->BiblLeweli.erase(n);
+      if (!WGrze()) break;
     }
   }
 

@@ -204,6 +204,24 @@ TEST_F(RunComposition, PreloadCountsTwentyNamesInFives) {
   EXPECT_EQ(Sw().ListaLewSkr.size(), 20u) << "test segments place themselves as they load";
 }
 
+TEST_F(RunComposition, NextRunsPreloadUnloadsWhatItsCompositionDoesNotNeed) {
+  EnterRun();
+  Compose(1000, 0, 3);
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return !Lm().WczytujeLewele; }, 600));
+  Names before;
+  for (const auto& [name, l] : Sw().BiblLeweli) before.push_back(name);
+  Compose(1000, 0, 3, 1);  // a world-1 run needs none of them
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return !Lm().WczytujeLewele; }, 600));
+  Names wanted = Lm().PolaLatwych;
+  wanted.insert(wanted.end(), Lm().PolaTrudnych.begin(), Lm().PolaTrudnych.end());
+  wanted.insert(wanted.end(), Lm().PolaPoscig.begin(), Lm().PolaPoscig.end());
+  wanted.push_back("1_X_0");
+  for (const auto& [name, l] : Sw().BiblLeweli) EXPECT_TRUE(In(wanted, name)) << name;
+  for (const auto& n : before) EXPECT_FALSE(engine.scenes().IsLoaded(n)) << n;
+}
+
 // Heavy templates load in parallel; the run start waits until the last one is in.
 TEST_F(RunComposition, HeavyLoadsReportDoneOnlyWhenAllAre) {
   EnterRun();
