@@ -31,6 +31,8 @@ class Component : public Object {
   void SetEnabled(bool on);
   // Enabled, on an object active in the hierarchy, and its enable call has run.
   bool isActiveAndEnabled() const { return live_; }
+  // Destroy has been asked for (it happens at the end of the frame).
+  bool destroyRequested() const { return destroyRequested_; }
 
   // Lookups on the same object.
   template <class T>

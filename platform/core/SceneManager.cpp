@@ -75,10 +75,7 @@ Scene* SceneManager::BuildScene(const std::string& name, const Json& doc) {
 Scene* SceneManager::LoadScene(const std::string& name, bool additive) {
   Json doc;
   if (!ReadScene(name, doc)) return nullptr;
-  if (!additive) {
-    for (auto& s : scenes_) DestroyScene(*s);
-    scenes_.clear();
-  }
+  if (!additive) DestroyLiveScenes();
   return BuildScene(name, doc);
 }
 
@@ -120,14 +117,15 @@ std::shared_ptr<SceneRequest> SceneManager::UnloadSceneAsync(const std::string& 
 void SceneManager::Advance(Pending& p) {
   SceneRequest& r = *p.request;
   if (r.unload) {
-    for (auto& s : scenes_) {
-      if (s->name() == r.name && s->unloading_) {
-        DestroyScene(*s);
-        s.reset();
-        break;
-      }
+    // Out of the list first: the scene's objects may load or unload scenes as they go.
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const std::unique_ptr<Scene>& s) {
+      return s->name() == r.name && s->unloading_;
+    });
+    if (it != scenes_.end()) {
+      std::unique_ptr<Scene> gone = std::move(*it);
+      scenes_.erase(it);
+      DestroyScene(*gone);
     }
-    std::erase(scenes_, nullptr);
     r.progress = 1;
     r.done = true;
     return;
@@ -146,10 +144,7 @@ void SceneManager::Advance(Pending& p) {
       r.progress = 0.9f;
       break;
     default:
-      if (!r.additive) {
-        for (auto& s : scenes_) DestroyScene(*s);
-        scenes_.clear();
-      }
+      if (!r.additive) DestroyLiveScenes();
       BuildScene(r.name, p.doc);
       p.doc = Json();
       r.progress = 1;
@@ -160,10 +155,18 @@ void SceneManager::Advance(Pending& p) {
 
 void SceneManager::Progress() {
   if (pending_.empty()) return;
-  // One request at a time, in the order asked.
-  Pending& p = pending_.front();
+  // One request at a time, in the order asked. It is taken out of the queue while it
+  // advances, because the objects it switches on may ask for more loads and unloads.
+  Pending p = std::move(pending_.front());
+  pending_.erase(pending_.begin());
   Advance(p);
-  if (p.request->done) pending_.erase(pending_.begin());
+  if (!p.request->done) pending_.insert(pending_.begin(), std::move(p));
+}
+
+void SceneManager::DestroyLiveScenes() {
+  std::vector<std::unique_ptr<Scene>> gone = std::move(scenes_);
+  scenes_.clear();
+  for (auto& s : gone) DestroyScene(*s);
 }
 
 void SceneManager::DestroyScene(Scene& s) {
@@ -176,8 +179,7 @@ void SceneManager::DestroyScene(Scene& s) {
 }
 
 void SceneManager::DestroyAllButKept() {
-  for (auto& s : scenes_) DestroyScene(*s);
-  scenes_.clear();
+  DestroyLiveScenes();
   pending_.clear();
 }
 

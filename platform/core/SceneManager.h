@@ -66,6 +66,7 @@ class SceneManager {
   bool ReadScene(const std::string& name, Json& doc);
   Scene* BuildScene(const std::string& name, const Json& doc);
   void DestroyScene(Scene& s);
+  void DestroyLiveScenes();
   void Advance(Pending& p);
   int IndexOf(const std::string& name) const;
 

@@ -62,6 +62,18 @@ TEST_F(Scenes, AdditiveAsyncLoadCompletesInALaterFrameWithProgress) {
   ASSERT_NE(engine.scenes().GetSceneByName("Two"), nullptr);
 }
 
+TEST_F(Scenes, ASceneThatAsksForMoreLoadsWhileItIsSwitchedOn) {
+  auto req = engine.scenes().LoadSceneAsync("Asker", true);
+  for (int i = 0; i < 40; ++i) engine.RunFrames(1);
+  EXPECT_TRUE(req->done);
+  EXPECT_NE(engine.scenes().GetSceneByName("Asker"), nullptr);
+  int twos = 0;
+  for (int i = 0; i < engine.scenes().sceneCount(); ++i) {
+    twos += engine.scenes().GetSceneAt(i)->name() == "Two";
+  }
+  EXPECT_EQ(twos, 9);
+}
+
 TEST_F(Scenes, UnloadDisablesThenDestroys) {
   engine.scenes().LoadScene("Two", true);
   engine.RunFrames(1);

@@ -55,4 +55,16 @@ class NestedSpawner : public eng::Component {
   void OnSpawned() override;
 };
 
+// Asks for scene loads while its own scene is being switched on.
+class SceneAsker : public eng::Component {
+ public:
+  std::string load;
+  int times = 1;
+  void Fields(eng::FieldVisitor& v) override {
+    v("load", load);
+    v("times", times);
+  }
+  void Awake() override;
+};
+
 }  // namespace testing_core
