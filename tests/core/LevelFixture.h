@@ -11,6 +11,7 @@
 #include "core/RunLinks.h"
 #include "core/SpamWorld.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "tests/core/FlowFixture.h"
 
 namespace level_test {
@@ -41,6 +42,7 @@ class LevelFlow : public flow_test::MenuFlow {
  protected:
   void SetUp() override {
     flow_test::MenuFlow::SetUp();
+    eng::Random::Seed(20261227);  // the same draws whatever ran before
     RunLinks::ResetRunu();
   }
   void TearDown() override {

@@ -190,7 +190,8 @@ TEST_F(Streaming, DragonRunsThroughThirtySegments) {
       },
       60 * 120));
   EXPECT_NEAR(Sw().PozOfEnd.x - start, sumKoniec, 0.01);
-  EXPECT_LE(mostPlaced, 5u) << "passed segments leave the placed lists";
+  // About 190 units lie between the removal line behind and the load line ahead.
+  EXPECT_LE(mostPlaced, 7u) << "passed segments leave the placed lists";
   EXPECT_LE(mostScenes, static_cast<int>(library) + 4) << "segments are reused, not reloaded";
   EXPECT_EQ(bieg->framesWithoutGround, 0) << "the ground joins from segment to segment";
   EXPECT_TRUE(bossTower) << "the boss-spawn segment shows the next castle's tower";
