@@ -1,6 +1,7 @@
 #include "core/AudioEvent.h"
 
 #include "core/ExtRandom.h"
+#include "core/Master.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"
@@ -25,9 +26,10 @@ void SimpleAudioEvent::Play(eng::AudioSource& source, float Vel) {
   if (clips.empty()) return;
   source.SetClip(eng::AudioSystem::Get().LoadClip(ExtRandom<std::string>::Choice(clips)));
   source.SetVolume(Vel);
-  // The run hub's time factor is the engine's time scale, so sounds slow down with the
-  // game in slow motion.
-  float p = eng::Random::Range(pitch.minValue, pitch.maxValue) * eng::Time::timeScale();
+  // Sounds slow down with the game in slow motion: the run hub's time factor, or the
+  // engine's time scale where there is no hub (tools, tests of a lone source).
+  float factor = Master::instance ? Master::instance->_timeT : eng::Time::timeScale();
+  float p = eng::Random::Range(pitch.minValue, pitch.maxValue) * factor;
   source.SetPitch(p);
   source.Play();
 }

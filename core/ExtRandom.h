@@ -1,12 +1,16 @@
 #pragma once
 // Random helpers over one element type, drawing on the game's one random source.
 // Whole-number ranges (a, b) give a..b-1, and a when b <= a (eng::Random::Range).
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
@@ -19,18 +23,30 @@ class ExtRandom {
   static bool Chance(int nProbabilityFactor, int nProbabilitySpace) {
     return eng::Random::Range(0, nProbabilitySpace) < nProbabilityFactor;
   }
-  static const T& Choice(const std::vector<T>& items) {
+  // An empty list has nothing to pick: the default value, and a log line.
+  static T Choice(const std::vector<T>& items) {
+    if (items.empty()) {
+      eng::Log::Warning("ExtRandom: a choice from an empty list");
+      return T{};
+    }
     return items[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(items.size())))];
   }
-  // Weights must hold at least as many entries as there are items; all zero gives the
-  // first item.
-  static const T& WeightedChoice(const std::vector<T>& items, const std::vector<int>& nWeights) {
-    int total = 0;
-    for (size_t i = 0; i < items.size(); ++i) total += nWeights[i];
-    int r = eng::Random::Range(0, total);
+  // All zero gives the first item. A weight missing at the end of the list counts as 0,
+  // and so does a negative one; an empty list gives the default value.
+  static T WeightedChoice(const std::vector<T>& items, const std::vector<int>& nWeights) {
+    if (items.empty()) {
+      eng::Log::Warning("ExtRandom: a weighted choice from an empty list");
+      return T{};
+    }
+    auto weight = [&nWeights](size_t i) {
+      return i < nWeights.size() ? std::max(nWeights[i], 0) : 0;
+    };
+    int64_t total = 0;
+    for (size_t i = 0; i < items.size(); ++i) total += weight(i);
+    int r = eng::Random::Range(0, static_cast<int>(std::min<int64_t>(total, INT32_MAX)));
     for (size_t i = 0; i < items.size(); ++i) {
-      if (r < nWeights[i]) return items[i];
-      r -= nWeights[i];
+      if (r < weight(i)) return items[i];
+      r -= weight(i);
     }
     return items[0];
   }
@@ -71,9 +87,12 @@ class ExtRandom {
     int64_t b = local.tm_mday - local.tm_wday * (local.tm_yday + 1);
     int64_t first = b == 0 ? 0 : (a - static_cast<int64_t>(s)) / b;
     eng::Random::Seed(static_cast<uint64_t>(std::llabs(first)));
+    // v runs far beyond 32 bits; it is reduced modulo 2^31 in 64 bits, since turning an
+    // out-of-range float into an integer is undefined.
     double v =
         eng::Random::value() * static_cast<double>(ticks) * eng::Random::Range(0, 2) +
         eng::Random::value() * eng::Time::realtimeSinceStartup() * eng::Random::Range(1.0f, 3.0f);
-    eng::Random::Seed(static_cast<uint64_t>(std::llabs(static_cast<long long>(v)) + 1));
+    double reduced = std::fmod(std::fabs(v), 2147483648.0);
+    eng::Random::Seed(static_cast<uint64_t>(reduced) + 1);
   }
 };

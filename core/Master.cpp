@@ -1,39 +1,131 @@
 #include "core/Master.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
+#include "core/AudioManager.h"
+#include "core/DataCr.h"
 #include "core/IntMenager.h"
+#include "core/Inventory.h"
+#include "core/LewelMenager.h"
+#include "core/PlayerManager.h"
+#include "core/SpamWorld.h"
+#include "opponents/BossCar.h"
+#include "opponents/MegaBossSpamer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/PoolManager.h"
+#include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera2D.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenProperties.h"
 #include "platform/ui/UIAnchor.h"
+#include "platform/ui/UISprite.h"
+#include "player/Dragon.h"
 #include "services/Achivments.h"
 
 REGISTER_COMPONENT(Master);
 
 namespace {
+
 const bool kTweenables =
     eng::TweenProperties::Register<Master>("_time", &Master::_time, &Master::Set_time);
+
+// The headless summary counts slow motions, deaths and revives over the whole process,
+// across reloads of the main scene.
+int SummaryValue(const char* key) {
+  std::string line = eng::RunSummary::Line();
+  std::string k = std::string(" ") + key + "=";
+  size_t at = line.find(k);
+  if (at == std::string::npos) return 0;
+  return std::atoi(line.c_str() + at + k.size());
+}
+
+void CountInSummary(const char* key) {
+  eng::RunSummary::Set(key, std::to_string(SummaryValue(key) + 1));
+}
+
+void EnsureInSummary(const char* key) {
+  eng::RunSummary::Set(key, std::to_string(SummaryValue(key)));
+}
+
+// The dragon's horizontal speed, from its body (the movement's own reading comes with it).
+float PredkoscGraczaX(eng::Transform& gracz) {
+  auto* rig = gracz.gameObject().GetComponent<eng::Rigidbody2D>();
+  return rig ? rig->velocity().x : 0.0f;
+}
+
+const DataCr::PlayerData* Profil() {
+  return DataCr::instance && DataCr::instance->InstDataKlas ? DataCr::instance->InstDataKlas.get()
+                                                            : nullptr;
+}
+
+void Usun(std::vector<eng::Ref<BossCar>>& lista, const BossCar* boss) {
+  auto it = std::find_if(lista.begin(), lista.end(),
+                         [boss](const eng::Ref<BossCar>& r) { return r.get() == boss; });
+  if (it != lista.end()) lista.erase(it);
+}
+
+bool Pusta(std::vector<eng::Ref<BossCar>>& lista) {
+  std::erase_if(lista, [](const eng::Ref<BossCar>& r) { return !r; });
+  return lista.empty();
+}
+
 }  // namespace
 
 void Master::Fields(eng::FieldVisitor& v) {
+  v("PomocnikPlayera", PomocnikPlayera);
+  v("LayerGround", LayerGround);
   v("ProKam", ProKam);
+  v("LayerGdzieSieNieOdra", LayerGdzieSieNieOdra);
+  v("ExploAudio", ExploAudio);
+  v("Weapons", Weapons);
   v("GuiKamera", GuiKamera);
   v("WorldKamera", WorldKamera);
   v("WorldKameraREal", WorldKameraREal);
   v("KameraCel", KameraCel);
-  v("PomocnikPlayera", PomocnikPlayera);
+  v("LogoObiekt", LogoObiekt);
+  v("CoinTopRight", CoinTopRight);
+  v("ParlalaxaDane", ParlalaxaDane);
+  v("PoolP", PoolP);
+  v("LifeSprite", LifeSprite);
   v("AnchorRight", AnchorRight);
   v("AnchorLeft", AnchorLeft);
-  v("LogoObiekt", LogoObiekt);
-  v("PoolP", PoolP);
+  v("LayerPoison", LayerPoison);
+  v("AudioWWiezy", AudioWWiezy);
+  v("AudioGround", AudioGround);
+  v("AudioMetal", AudioMetal);
+  v("AudioKsiezAtak", AudioKsiezAtak);
+  v("AudioZombiSmiech", AudioZombiSmiech);
+  v("EnemyRyk", EnemyRyk);
+  v("ZombiJump", ZombiJump);
+  v("AudioBrick", AudioBrick);
+  v("AudioZombieAtak", AudioZombieAtak);
+  v("AudioFryy", AudioFryy);
+  v("AudioMetalImpakt", AudioMetalImpakt);
+}
+
+void Master::Methods(eng::MethodTable& t) {
+  t.Add("WyjscieZGry", &Master::WyjscieZGry);
+  t.Add("GameOver", &Master::GameOver);
+  t.Add("ResetGame", &Master::ResetGame);
+  t.Add("WasHit", &Master::WasHit);
+  t.Add("EfektNapis", &Master::EfektNapis);
+  t.Add("PrzechowajBosa", &Master::PrzechowajBosa);
 }
 
 void Master::Awake() {
@@ -41,7 +133,10 @@ void Master::Awake() {
   AvrFps = 60;
   Set_time(1);
   eng::Time::SetTargetFrameRate(60);
+  ScoreT = 0;
   instance = this;
+  for (const char* key : {"slowmo", "deaths", "revives"}) EnsureInSummary(key);
+  StartSequence(SprawdzamMojaPoole());
 }
 
 void Master::OnDestroy() {
@@ -49,19 +144,55 @@ void Master::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
 }
 
+eng::Transform* Master::Gracz() {
+  Dragon* d = Dragon::instance;
+  if (!d || !d->gameObject().activeInHierarchy()) return nullptr;
+  return &d->transform();
+}
+
+bool Master::StanGra() {
+  return IntMenager::instance && IntMenager::instance->Is(IntMenager::State::Gra);
+}
+
+// ---- time ----
+
 void Master::Set_time(float v) {
   _timeT = v;
   eng::Time::SetTimeScale(v);
   eng::Time::SetFixedDeltaTime(std::max(0.02f * v, 0.002f));
+  if (AudioManager* am = AudioManager::instance) {
+    for (auto& s : am->AudioSourcesGroup1) {
+      if (s) s->SetPitch(v);
+    }
+  }
 }
 
 void Master::SlowMooo(float TimeToSlow, float _Time) {
   if (FingerDragon && !Pauza) TimeToSlow = 1;
+  float cel = Pauza ? 0.0001f : TimeToSlow;
+  if (!Pauza && cel < 1) CountInSummary("slowmo");
   _tweenSloMo.Kill();
-  _tweenSloMo = eng::Tween::Property(*this, "_time", Pauza ? 0.0001f : TimeToSlow, _Time);
+  _tweenSloMo = eng::Tween::Property(*this, "_time", cel, _Time);
 }
 
+void Master::WasHit() { StartSequence(WasHitE()); }
+
+eng::Sequence Master::WasHitE() {
+  co_await eng::WaitForSeconds(0.05);
+  SlowMooo(0.3f, 0.1f);
+  co_await eng::WaitForSeconds(0.2);
+  SlowMooo(1, 0.1f);
+}
+
+// ---- every frame ----
+
 void Master::Update() {
+  if (eng::Transform* gracz = Gracz()) {
+    if (Przyspieszenie < 500 && SpamWorld::instance) {
+      Przyspieszenie = SpamWorld::instance->Dystans / 20;
+    }
+    LookAhead(*gracz);
+  }
   // Divided by the time scale so that slow motion does not read as a slow machine.
   float scale = eng::Time::timeScale();
   if (scale > 0) {
@@ -69,6 +200,136 @@ void Master::Update() {
     if (avg > 0) AvrFps = 1.0f / avg;
   }
   if (eng::Input::BackReleased() && IntMenager::instance) IntMenager::instance->ExitAndroid();
+}
+
+void Master::LookAhead(eng::Transform& gracz) {
+  const float dt = eng::Time::deltaTime();
+  const float vx = PredkoscGraczaX(gracz);
+  const eng::Vec3 p = gracz.position();
+  S = std::clamp(eng::mathf::SmoothDamp(S, std::fabs(vx * 1.8f), V, 1, dt), 0.0f, 40.0f);
+  if (PomocnikPlayera) {
+    int n = eng::Physics2D::RaycastNonAlloc({p.x + S, p.y + 1000}, {0, -1}, Hit, 2000, LayerGround);
+    float y = n > 0 ? Hit[0].point.y : p.y - 100;
+    PomocnikPlayera->SetPosition({p.x + S, y, 0});
+  }
+  if (IntMenager::instance && IntMenager::instance->Centruje) return;
+  S2 = eng::mathf::SmoothDamp(S2, std::fabs(vx / 15), V2, 0.3f, dt);
+  if (ProKam) {
+    ProKam->offsetX = std::clamp(S2, 0.0f, 1.0f);
+    ProKam->offsetY = 0;
+  }
+}
+
+// ---- the loops ----
+
+eng::Sequence Master::SprawdzamMojaPoole() {
+  for (;;) {
+    co_await eng::WaitForSeconds(3);
+    KrokPetli();
+  }
+}
+
+void Master::KrokPetli() {
+  const bool gra = StanGra();
+  if (MyTime < 180 && gra) {
+    MyTime += 3;
+  } else if (!TimeSprawdzone && MyTime >= 180 && gra && PlayerManager::instance &&
+             !PlayerManager::instance->BylWalniety) {
+    TimeSprawdzone = true;
+    if (Achivments::instance) Achivments::instance->Sprawdz("EasyBreezy");
+  }
+  TimeInGame += 3;
+  if (Gracz()) {
+    LewelMenager* lm = LewelMenager::instance;
+    if (lm) lm->SprCzySpamZomiee();
+    if (Inventory::instance) Inventory::instance->SprawdzListePowerUpp();
+    if (lm) {
+      lm->SprCzySpamScigacz();
+      lm->SprCzySpamLatajacy();
+    }
+    bool test = IntMenager::instance && IntMenager::instance->Testowanie;
+    if (!test && SpamWorld::instance) StartSequence(SpamWorld::instance->KasujLewel());
+  }
+  CzyscPoole();
+}
+
+// An entry whose object is gone, reused by the pool or switched off (a despawn switches
+// it off) is dropped without a despawn: the pool must never get one object back twice.
+void Master::CzyscPoole() {
+  eng::SpawnPool* pool = eng::Pools().Get("P");
+  eng::Camera* cam = eng::Camera::main();
+  const float w = static_cast<float>(eng::Screen::width());
+  const float h = static_cast<float>(eng::Screen::height());
+  std::erase_if(MojaPoolaObj_, [&](const eng::Ref<eng::Transform>& r) {
+    eng::Transform* t = r.get();
+    if (!t || !t->gameObject().activeInHierarchy() || !pool) return true;
+    if (!cam || !Gracz()) return false;
+    eng::Vec3 s = cam->WorldToScreenPoint(t->position());
+    if (s.x / w < -0.5f || s.y / h < -5) {
+      // Only what this pool handed out goes back to it; anything else just leaves the list.
+      pool->Despawn(&t->gameObject());
+      return true;
+    }
+    return false;
+  });
+}
+
+void Master::ZapiszObiektPooli(eng::Transform& t) {
+  for (const auto& r : MojaPoolaObj_) {
+    if (r.get() == &t) return;
+  }
+  MojaPoolaObj_.emplace_back(&t);
+}
+
+// Started by the run start on the flow manager. The check after the last wait runs even
+// when the run ended during that wait.
+eng::Sequence Master::SprawdzaCzySpZombi() {
+  for (;;) {
+    if (!StanGra()) co_return;
+    co_await eng::WaitForSeconds(8);
+    ++SprawdzeniaZombi;
+    if (LewelMenager::instance) LewelMenager::instance->SprCzySpamZomiee();
+  }
+}
+
+// ---- the end of a life ----
+
+void Master::GameOver() {
+  if (GameOverB) return;
+  GameOverB = true;
+  CountInSummary("deaths");
+  StartSequence(GameOverE());
+}
+
+eng::Sequence Master::GameOverE() {
+  SlowMooo(1, 0.001f);
+  if (Achivments::instance) Achivments::instance->PoZabicu();
+  if (IleRazyPytamORevive > 0 && ReviveLiczba <= 0 && StanGra()) {
+    IleRazyPytamORevive -= 1;
+    // Without the pop-up nobody could choose; the life ends as if the offer was refused.
+    if (!ZrobRevivePopUp()) WyjscieZGry();
+    co_return;
+  }
+  co_await eng::WaitForSeconds(2.3);
+  WyjscieZGry();
+}
+
+void Master::WlaczRevivePopUp() { ZrobRevivePopUp(); }
+
+bool Master::ZrobRevivePopUp() {
+  IntMenager* im = IntMenager::instance;
+  const char* path = "Interface/RevivePOPUP";
+  auto& res = eng::Engine::Get().resources();
+  auto prefab = res.Exists(path) ? res.LoadPrefab(path) : nullptr;
+  if (!prefab || !im) {
+    eng::Log::Warning("Master: no revive pop-up (Interface/RevivePOPUP), the run ends");
+    return false;
+  }
+  eng::GameObject* o = eng::Instantiate(*prefab, im->PanelDlaGUI.get());
+  o->transform().SetLocalPosition({0, 0, 0});
+  o->transform().SetLocalScale({1, 1, 1});
+  im->OknoPupUpp = o;
+  return true;
 }
 
 void Master::WyjscieZGry() {
@@ -84,42 +345,185 @@ void Master::WyjscieZGry() {
   Odradzanie();
 }
 
+// Lifted out of places where the dragon may not come back, 4 units at a time, at most
+// 20 times; still inside after that, the point is used as it is.
+eng::Vec3 Master::PunktOdrodzenia() {
+  eng::Vec3 p = OstaniaPozycja;
+  for (int i = 0; i < 20; ++i) {
+    if (eng::Physics2D::OverlapPointNonAlloc({p.x, p.y}, Kol, LayerGdzieSieNieOdra) == 0) break;
+    p.y += 4;
+  }
+  return p;
+}
+
 void Master::Odradzanie() {
-  // The revive itself (flash, blast, the dragon brought back) comes with the dragon.
-  eng::Log::Info("Odradzanie at ", OstaniaPozycja.x, ", ", OstaniaPozycja.y);
+  CountInSummary("revives");
+  if (LewelMenager::instance && LewelMenager::instance->Poscig && Achivments::instance) {
+    Achivments::instance->OdrodzonyPodczasPoscigu = true;
+  }
+  IntMenager* im = IntMenager::instance;
+  if (im) im->WlaczUIinGame();
+  eng::Vec3 p = PunktOdrodzenia();
+  if (auto flash = eng::Engine::Get().resources().LoadPrefab("Pref/Blyskwaica")) {
+    eng::Transform* kont = im && im->DoSkasowania ? &im->DoSkasowania->transform() : nullptr;
+    eng::GameObject* o = eng::Instantiate(*flash, p, eng::Quat::identity(), kont);
+    o->transform().SetLocalScale({1, 1, 1});
+    eng::Destroy(o, 5);
+  }
+  AudioManager* am = AudioManager::instance;
+  if (am && ExploAudio) {
+    if (eng::AudioSource* s = am->Audio3Source()) ExploAudio->Play(*s, 1);
+  }
+  PlayerManager* pm = PlayerManager::instance;
+  Inventory* inv = Inventory::instance;
+  if (pm) {
+    const DataCr::PlayerData* pd = Profil();
+    int d = inv ? inv->WybranySkomkId : 0;
+    int armour = pd && d >= 0 && d < static_cast<int>(pd->UgradeArmorDragon.size())
+                     ? pd->UgradeArmorDragon[static_cast<size_t>(d)]
+                     : 0;
+    pm->LifeMaxSetup = static_cast<float>(armour + 1);
+    pm->SetLife(pm->LifeMaxSetup);
+  }
+  if (am) am->Audio3FromString("ROBOTIC_T", 1, 1);
+  BombaSpam(p, 15, 1);
+  ExplodSpam(p, nullptr);
+  if (am && ExploAudio) {
+    if (eng::AudioSource* s = am->Audio2Source()) ExploAudio->Play(*s, 1);
+  }
+  if (pm && inv && inv->WybSmokNaStale) {
+    pm->ZmianaSmokaFunkja(inv->WybSmokNaStale->SciezkaDoDragona, p);
+  } else {
+    eng::Log::Warning("Master: no run statistics or chosen dragon; the dragon is not brought back");
+  }
   GameOverB = false;
-}
-
-void Master::GameOver() {
-  if (GameOverB) return;
-  GameOverB = true;
-  StartSequence(GameOverE());
-}
-
-eng::Sequence Master::GameOverE() {
-  SlowMooo(1, 0.001f);
-  if (Achivments::instance) Achivments::instance->PoZabicu();
-  // The revive offer comes with the front end's pop-up; until then a death ends the
-  // life after the pause it would have been offered in.
-  co_await eng::WaitForSeconds(2.3);
-  WyjscieZGry();
 }
 
 void Master::ResetGame() {
-  if (Achivments::instance) Achivments::instance->ResetGame();
+  Przyspieszenie = 0;
   FingerDragon = false;
+  offsFluid = {0, 0};
+  ZobiIntro.clear();
+  ListaBosowOczekujacych.clear();
+  MojaPoolaObj_.clear();
   MyTime = 0;
   TimeInGame = 0;
   IleRazyPytamORevive = 1;
+  if (PlayerManager::instance) PlayerManager::instance->Reset();
   GameOverB = false;
+  MamMagnez = false;
   WyjscieWymuszone = false;
   Pauza = false;
+  if (Achivments::instance) Achivments::instance->ResetGame();
 }
 
+// ---- bosses ----
+
+int Master::ZywychBosow() const {
+  int n = 0;
+  for (const auto& b : ListaBosow) n += b ? 1 : 0;
+  return n;
+}
+
+eng::Vec3 Master::PozaEkranemPrawoGora() const {
+  eng::Camera* cam = eng::Camera::main();
+  eng::Vec3 w = cam ? cam->ViewportToWorldPoint({2, 2, 10}) : eng::Vec3{};
+  return {w.x, w.y, 0};
+}
+
+void Master::BossPokonany(BossCar* boss) {
+  if (!boss) return;
+  Usun(boss->Oczekujacy ? ListaBosowOczekujacych : ListaBosow, boss);
+  bool oczekujacyPusta = Pusta(ListaBosowOczekujacych);
+  if (Pusta(ListaBosow) && oczekujacyPusta) {
+    if (LewelMenager::instance) LewelMenager::instance->ZdobytyZamekk();
+  }
+  if (ListaBosowOczekujacych.empty()) return;
+  // At most one waiting boss comes in per fallen boss, first come first.
+  BossCar* next = ListaBosowOczekujacych.front();
+  next->Oczekujacy = false;
+  next->WylaczOczekujacego();
+  eng::GameObject& o = next->gameObject();
+  if (!o.activeSelf()) {
+    o.transform().SetPosition(PozaEkranemPrawoGora());
+    o.SetActive(true);
+  }
+  bool jest = false;
+  for (const auto& b : ListaBosow) jest = jest || b.get() == next;
+  if (!jest) ListaBosow.emplace_back(next);
+  Usun(ListaBosowOczekujacych, next);
+}
+
+void Master::PrzechowajBosa(eng::GameObject* BossDoPrzech) {
+  if (!BossDoPrzech || BossPrzchowywany) return;
+  BossDoPrzech->SetActive(false);
+  StartSequence(PrzechowalniaBossa(BossDoPrzech));
+}
+
+eng::Sequence Master::PrzechowalniaBossa(eng::Ref<eng::GameObject> boss) {
+  BossPrzchowywany = boss;
+  if (StanGra()) {
+    co_await eng::WaitForSeconds(1);
+    while (ZywychBosow() >= 2 && StanGra()) co_await eng::WaitForSeconds(1);
+  }
+  eng::Vec3 p = PozaEkranemPrawoGora();
+  if (eng::GameObject* held = BossPrzchowywany) {
+    if (auto* spamer = held->GetComponent<MegaBossSpamer>()) spamer->JestemGotowyDoSpam = true;
+    held->transform().SetPosition(p);
+  }
+  // The run may have ended meanwhile and its pools gone with it: a held boss that no
+  // longer exists stays gone.
+  if (boss) boss->SetActive(true);
+  BossPrzchowywany = nullptr;
+}
+
+void Master::PrzeniesObiekt(eng::GameObject* obiektGO, eng::Vec3 NewPoz) {
+  if (!obiektGO) return;
+  obiektGO->SetActive(false);
+  obiektGO->transform().SetPosition(NewPoz);
+  obiektGO->SetActive(true);
+}
+
+eng::Vec3 Master::PozNeEkranie(eng::Vec3 Poz) const {
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) return {};
+  eng::Vec3 s = cam->WorldToScreenPoint(Poz);
+  return {s.x / static_cast<float>(eng::Screen::width()),
+          s.y / static_cast<float>(eng::Screen::height()), 0};
+}
+
+void Master::EfektNapis(int) {}
+
+// ---- effect and positional-sound service ----
+
+void Master::BombaSpam(eng::Vec3, float Wielkosc, float Time) {
+  SizeBomb = Wielkosc;
+  TimeBomb = Time;
+}
+
+void Master::ExplodSpam(eng::Vec3, eng::Transform*) {}
+void Master::ExplodSpamSmall(eng::Vec3, eng::Transform*) {}
 void Master::BubleSpam(eng::Vec3, int) {}
 void Master::SkrawkiSpam(eng::Vec3, int, eng::Color) {}
 
-void Master::Methods(eng::MethodTable& t) {
-  t.Add("WyjscieZGry", &Master::WyjscieZGry);
-  t.Add("GameOver", &Master::GameOver);
+void Master::SpamComboGui(eng::Vec3 Poz) {
+  if (intro || !Gracz()) return;
+  PozCombo = Poz;
+  if (PlayerManager::instance) PlayerManager::instance->MozgiCollected += 1;
+}
+
+float Master::OdlOdPlayera(eng::Vec3 Poz) const {
+  eng::Vec3 od = Gracz() ? Gracz()->position() : eng::Vec3{};
+  return (Poz - od).magnitude();
+}
+
+float Master::OdlVel(eng::Vec3 Poz) const {
+  eng::Vec3 od;
+  if (eng::Transform* g = Gracz()) {
+    od = g->position();
+  } else if (ProKam) {
+    od = ProKam->transform().position();
+  }
+  float d = (Poz - od).magnitude();
+  return d > 0 ? 5 / d : 5 / 1e-4f;
 }

@@ -1,0 +1,100 @@
+#include "opponents/BossCar.h"
+
+#include "core/AudioManager.h"
+#include "core/LewelMenager.h"
+#include "core/Master.h"
+#include "opponents/Car_.h"
+#include "opponents/Car_Life.h"
+#include "opponents/EnemyPojazd.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(BossCar);
+
+void BossCar::Fields(eng::FieldVisitor& v) {
+  v("CarSkr", CarSkr);
+  v("EnemyPojazdSkr", EnemyPojazdSkr);
+  v("CarlifeSkr", CarlifeSkr);
+  v("DoWylPoZabiciu", DoWylPoZabiciu);
+  v("DoWlaczPoZabiciu", DoWlaczPoZabiciu);
+  v("SpamDrwnoSkrawki", SpamDrwnoSkrawki);
+  v("Oczekujacy", Oczekujacy);
+  v("WhenStop", WhenStop);
+  v("NaEkrKiedyZaczZwalnia", NaEkrKiedyZaczZwalnia);
+  v("AudioDeth", AudioDeth);
+  v("MaxForceWhenDay", MaxForceWhenDay);
+}
+
+void BossCar::OnEnable() {
+  zabity = false;
+  PrzelaczObiekty(true);
+  BossRegistration();
+}
+
+namespace {
+bool Na(const std::vector<eng::Ref<BossCar>>& lista, const BossCar* b) {
+  for (const auto& r : lista) {
+    if (r.get() == b) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// Bosses join only during the chase; a boss enabled again joins no second time.
+void BossCar::BossRegistration() {
+  Master* m = Master::instance;
+  LewelMenager* lm = LewelMenager::instance;
+  if (!m || !lm || !lm->Poscig) return;
+  auto& lista = Oczekujacy ? m->ListaBosowOczekujacych : m->ListaBosow;
+  if (!Na(lista, this)) lista.emplace_back(this);
+}
+
+void BossCar::PrzelaczObiekty(bool zywy) {
+  for (auto& o : DoWylPoZabiciu) {
+    if (o) o->SetActive(zywy);
+  }
+  for (auto& o : DoWlaczPoZabiciu) {
+    if (o) o->SetActive(!zywy);
+  }
+}
+
+void BossCar::BossDostal(float) { ++Trafienia; }
+
+void BossCar::Zabity() {
+  if (zabity) return;
+  zabity = true;
+  Master* m = Master::instance;
+  if (m) m->BossPokonany(this);
+  bool ostatni = !m || (m->ListaBosow.empty() && m->ListaBosowOczekujacych.empty());
+  AudioManager* am = AudioManager::instance;
+  if (am && AudioDeth) {
+    if (eng::AudioSource* s = am->Audio4Source()) AudioDeth->Play(*s, 1);
+  }
+  PrzelaczObiekty(false);
+  for (auto& c : CarSkr) {
+    if (c && c->gameObject().activeInHierarchy()) c->Zabij();
+  }
+  for (auto& p : EnemyPojazdSkr) {
+    if (p) p->Zabij();
+  }
+  if (ostatni && am) {
+    if (am->MusicSource) am->MusicSource->Stop();
+    am->PlayJingleSound("0_Victory Ivo Marlan", 0.95f);
+  }
+}
+
+void BossCar::WylaczOczekujacego() {
+  // The drives (cars and herds) take these lines back once they exist.
+  ++Promocje;
+  eng::Log::Info("WylaczOczekujacego ", gameObject().name(), " stop ", WhenStop, " slow ",
+                 NaEkrKiedyZaczZwalnia);
+}
+
+void BossCar::Methods(eng::MethodTable& t) {
+  t.Add("BossDostal", &BossCar::BossDostal);
+  t.Add("Zabity", &BossCar::Zabity);
+  t.Add("WylaczOczekujacego", &BossCar::WylaczOczekujacego);
+}

@@ -1,0 +1,58 @@
+#include "opponents/EnemyLife.h"
+
+#include "core/AudioManager.h"
+#include "core/ExtRandom.h"
+#include "core/LewelMenager.h"
+#include "core/Master.h"
+#include "opponents/Animal.h"
+#include "opponents/OddajDoPuli.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(EnemyLife);
+
+void EnemyLife::Fields(eng::FieldVisitor& v) {
+  v("SkinName", SkinName);
+  v("JestemBomblem", JestemBomblem);
+  v("AudioDeth", AudioDeth);
+  v("AnimalSkr", AnimalSkr);
+}
+
+void EnemyLife::OnEnable() {
+  Zabity = false;
+  if (LewelMenager* lm = LewelMenager::instance)
+    OddajDoPuli::DodajDoListy(lm->ZombiWGrzee, transform());
+}
+
+void EnemyLife::OnDisable() {
+  if (LewelMenager* lm = LewelMenager::instance)
+    OddajDoPuli::UsunZListy(lm->ZombiWGrzee, transform());
+}
+
+void EnemyLife::Dostal(eng::Vec3 PozKolizji_, float) {
+  if (Zabity) return;
+  Zabity = true;
+  PozKolizji = PozKolizji_;
+  Master* m = Master::instance;
+  AudioManager* am = AudioManager::instance;
+  if (am) {
+    if (AudioDeth && ExtRandom<int>::SplitChance()) {
+      if (eng::AudioSource* s = am->Audio2Source())
+        AudioDeth->Play(*s, m ? m->OdlVel(transform().position()) : 1.0f);
+    }
+    am->Audio4FromString("hit", 1, 1);
+  }
+  if (m) {
+    m->DethSkinName = SkinName;
+    m->SpamComboGui(transform().position());
+  }
+  if (AnimalSkr) AnimalSkr->Zabij();
+  Usun();
+}
+
+void EnemyLife::Usun() { OddajDoPuli::Oddaj(gameObject()); }
+
+void EnemyLife::Methods(eng::MethodTable& t) { t.Add("Usun", &EnemyLife::Usun); }

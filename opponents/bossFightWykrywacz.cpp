@@ -1,0 +1,16 @@
+#include "opponents/bossFightWykrywacz.h"
+
+#include "core/PlayerManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider2D.h"
+
+REGISTER_COMPONENT(bossFightWykrywacz);
+
+// Layers 19 and 18 are the dragon's colliders.
+void bossFightWykrywacz::OnTriggerEnter2D(eng::Collider2D& other) {
+  int layer = other.gameObject().layer();
+  if ((layer != 19 && layer != 18) || !gameObject().activeInHierarchy()) return;
+  if (PlayerManager::instance) PlayerManager::instance->BossFightEfektt();
+  gameObject().SetActive(false);
+}
