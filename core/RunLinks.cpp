@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Inventory.h"
+#include "core/Master.h"
+#include "core/PlayerManager.h"
 #include "core/SpamPowerUp.h"
+#include "opponents/BossCar.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "services/Achivments.h"
@@ -11,55 +17,72 @@
 namespace RunLinks {
 namespace {
 
-struct Stan {
-  int mozgi = 0;
-  int kluczeZKonkwest = 0;
-  int kluczeZebrane = 0;
-  bool nabity = false;
-  std::vector<eng::Ref<SpamPowerUp>> powerUpy;
-};
+PlayerManager* Pm() { return PlayerManager::instance; }
 
-Stan& S() {
-  static Stan s;
-  return s;
+// The crate points until the inventory keeps them itself.
+std::vector<eng::Ref<SpamPowerUp>>& PowerUpy() {
+  static std::vector<eng::Ref<SpamPowerUp>> list;
+  return list;
 }
 
 }  // namespace
 
-int MozgiCollected() { return S().mozgi; }
-int ZebraneKeyForMachine() { return S().kluczeZKonkwest; }
-void DodajZebraneKeyForMachine() { ++S().kluczeZKonkwest; }
-int ZebraneKeyForMachineTemp() { return S().kluczeZebrane; }
-bool NabityZdobytyLewel() { return S().nabity; }
-void UstawNabityZdobytyLewel() { S().nabity = true; }
-void UstawLewelZdobyty(int) {}
-
-void ResetRunu() {
-  Stan& s = S();
-  s.mozgi = 0;
-  s.kluczeZKonkwest = 0;
-  s.kluczeZebrane = 0;
-  s.nabity = false;
+int MozgiCollected() { return Pm() ? Pm()->MozgiCollected : 0; }
+int ZebraneKeyForMachine() { return Pm() ? Pm()->ZebraneKeyForMachine : 0; }
+void DodajZebraneKeyForMachine() {
+  if (Pm()) ++Pm()->ZebraneKeyForMachine;
+}
+int ZebraneKeyForMachineTemp() { return Pm() ? Pm()->ZebraneKeyForMachineTemp : 0; }
+bool NabityZdobytyLewel() { return Pm() && Pm()->NabityZdobytyLewel; }
+void UstawNabityZdobytyLewel() {
+  if (Pm()) Pm()->NabityZdobytyLewel = true;
+}
+void UstawLewelZdobyty(int level) {
+  if (Inventory::instance) Inventory::instance->LewelZdobytyT = level;
 }
 
-void UstawMozgi(int brains) { S().mozgi = brains; }
-void UstawKeyForMachineTemp(int bulbs) { S().kluczeZebrane = bulbs; }
+void ResetRunu() {
+  if (!Pm()) return;
+  Pm()->MozgiCollected = 0;
+  Pm()->ZebraneKeyForMachine = 0;
+  Pm()->ZebraneKeyForMachineTemp = 0;
+  Pm()->NabityZdobytyLewel = false;
+}
 
-void UstawOczekujacegoBossa(eng::Prefab&, bool) {}
+void UstawMozgi(int brains) {
+  if (Pm()) Pm()->MozgiCollected = brains;
+}
+void UstawKeyForMachineTemp(int bulbs) {
+  if (Pm()) Pm()->ZebraneKeyForMachineTemp = bulbs;
+}
 
-void DodajPowerUp(SpamPowerUp& point) { S().powerUpy.push_back(&point); }
+void UstawOczekujacegoBossa(eng::Prefab& boss, bool oczekujacy) {
+  if (BossCar* b = boss.root() ? boss.root()->GetComponent<BossCar>() : nullptr) {
+    b->Oczekujacy = oczekujacy;
+  } else {
+    eng::Log::Warning("boss template '", boss.path(), "' has no BossCar");
+  }
+}
+
+void DodajPowerUp(SpamPowerUp& point) { PowerUpy().push_back(&point); }
 
 void UsunPowerUp(SpamPowerUp& point) {
-  auto& l = S().powerUpy;
+  auto& l = PowerUpy();
   l.erase(
       std::remove_if(l.begin(), l.end(),
                      [&point](const eng::Ref<SpamPowerUp>& r) { return !r || r.get() == &point; }),
       l.end());
 }
 
-int LiczbaPowerUp() { return static_cast<int>(S().powerUpy.size()); }
+int LiczbaPowerUp() { return static_cast<int>(PowerUpy().size()); }
 
-bool ParlalaxaDane(int, float&) { return false; }
+bool ParlalaxaDane(int i, float& scale) {
+  if (!Master::instance || i < 0 || i >= static_cast<int>(Master::instance->ParlalaxaDane.size())) {
+    return false;
+  }
+  scale = Master::instance->ParlalaxaDane[static_cast<size_t>(i)];
+  return true;
+}
 
 void Analityka(const std::string& name) { eng::Log::Info("analytics event ", name); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the level code reads and writes of the run's statistics, the inventory, the
-// bosses, the dragon, the parallax and the analytics sink. Those parts are built
-// elsewhere; the level code goes through these few calls so that each link is made in
-// one place once its part exists. Until then the run's counters are kept here.
+// bosses, the parallax scales and the analytics sink, in one place: each reads as
+// nothing (0, false) while its manager is missing. The crate points are kept here until
+// the inventory keeps its own list.
 #include <memory>
 #include <string>
 
@@ -26,10 +26,8 @@ bool NabityZdobytyLewel();
 void UstawNabityZdobytyLewel();
 // The level label of the interface.
 void UstawLewelZdobyty(int level);
-// The run's own counters back to the start of a run (the stand-in's part of the run
-// statistics reset).
+// The run counters the level code uses back to zero.
 void ResetRunu();
-// Test hooks for the stand-in counters.
 void UstawMozgi(int brains);
 void UstawKeyForMachineTemp(int bulbs);
 

@@ -72,7 +72,7 @@ def world_of(path):
     return 0
 
 
-def template(name, parts, size, layer, tag, world):
+def template(name, parts, size, layer, tag, world, behaviour=()):
     verts, cols, tris = shape(parts)
     return {"object": {
         "name": name,
@@ -82,7 +82,7 @@ def template(name, parts, size, layer, tag, world):
             {"type": "BoxCollider2D", "size": size, "offset": [0, round(size[1] / 2, 2)]},
             {"type": "MeshRenderer2D", "sortingLayer": "Characters", "color": WORLD_TINT[world],
              "vertices": verts, "colors": cols, "triangles": tris},
-        ],
+        ] + [{"type": b} for b in behaviour],
     }}
 
 
@@ -90,7 +90,8 @@ def walker(path):
     w = world_of(path)
     parts = [(0, 0.7, 0.7, 1.2, "#6f8f5a"), (0, 1.55, 0.55, 0.5, "#9fbf7a"),
              (-0.12, 1.6, 0.1, 0.1, "#ff3020"), (0.12, 1.6, 0.1, 0.1, "#ff3020")]
-    return template(os.path.basename(path).strip(), parts, [0.8, 1.9], ENEMY_LAYER, "E", w)
+    return template(os.path.basename(path).strip(), parts, [0.8, 1.9], ENEMY_LAYER, "E", w,
+                    ["EnemyLife"])
 
 
 def racer(path):
@@ -109,7 +110,7 @@ def flyer(path):
 def boss(world, name):
     parts = [(0, 1.4, 6.0, 2.0, "#4a1f2a"), (0.8, 2.9, 2.8, 1.1, "#7a2f3a"),
              (-2.0, 0.4, 1.2, 0.9, "#1a1a1a"), (2.0, 0.4, 1.2, 0.9, "#1a1a1a")]
-    return template(name, parts, [6.0, 3.4], VEHICLE_LAYER, "Car", world)
+    return template(name, parts, [6.0, 3.4], VEHICLE_LAYER, "Car", world, ["BossCar"])
 
 
 def main():

@@ -302,11 +302,14 @@ def segment(name):
     if boss:
         x = r2(length - 10)
         content.append({"name": "BossKontZamek", "position": [x, r2(height_at(top, x) + 12), 20]})
-        content.append({"name": "BossSpamer", "position": [r2(length * 0.3), r2(height_at(top, length * 0.3) + 2), 0]})
+        content.append({"name": "BossSpamer",
+                        "position": [r2(length * 0.3), r2(height_at(top, length * 0.3) + 2), 0],
+                        "components": [{"type": "BossSpamer", "Odl": 6}]})
         content.append({
             "name": "bossFightWykrywacz",
             "position": [r2(length * 0.5), r2(height_at(top, length * 0.5) + 5), 0],
-            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [2, 20]}],
+            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [2, 20]},
+                           {"type": "bossFightWykrywacz"}],
         })
         lewel["BossKontZamek"] = ref(name, "Kontener/BossKontZamek")
 

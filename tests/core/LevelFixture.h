@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "core/DataCr.h"
+#include "core/Inventory.h"
 #include "core/Lewel.h"
 #include "core/LewelMenager.h"
+#include "core/PlayerManager.h"
 #include "core/RunLinks.h"
 #include "core/SpamWorld.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "tests/core/FlowFixture.h"
@@ -43,6 +46,10 @@ class LevelFlow : public flow_test::MenuFlow {
   void SetUp() override {
     flow_test::MenuFlow::SetUp();
     eng::Random::Seed(20261227);  // the same draws whatever ran before
+    if (!PlayerManager::instance) {
+      eng::CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
+    }
+    if (!Inventory::instance) eng::CreateGameObject("Inventory")->AddComponent<Inventory>();
     RunLinks::ResetRunu();
   }
   void TearDown() override {

@@ -135,6 +135,7 @@ TEST_F(RunComposition, ConquestAdvancesCastleAndLevelAndCallsTheCastleNext) {
   EXPECT_EQ(RunLinks::ZebraneKeyForMachine(), 1);
   EXPECT_TRUE(flow_test::Flow().JestZarowkaEfekt);
   EXPECT_TRUE(RunLinks::NabityZdobytyLewel());
+  EXPECT_EQ(Inventory::instance->LewelZdobytyT, 4);
   EXPECT_TRUE(Lm().SpamujZamekT);
   EXPECT_EQ(Lm().ZliczanieLatwych, 0);
   EXPECT_TRUE(std::count(info.lines.begin(), info.lines.end(), "analytics event Lewel4"));
