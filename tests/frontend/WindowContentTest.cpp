@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -23,19 +25,7 @@ namespace flow_test {
 namespace {
 
 // Every error line while it lives.
-class Errors {
- public:
-  Errors() {
-    previous_ = eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-      if (level == eng::LogLevel::Error) lines.emplace_back(line);
-    });
-  }
-  ~Errors() { eng::Log::SetSink(previous_); }
-  std::vector<std::string> lines;
-
- private:
-  eng::Log::Sink previous_;
-};
+using Errors = test_support::LogCapture;
 
 class Content : public ::testing::Test {
  protected:

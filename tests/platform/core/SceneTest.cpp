@@ -6,6 +6,7 @@
 #include "platform/core/ObjectBuilder.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "tests/support/LogCapture.h"
 
 using namespace eng;
 using testing_core::Journal;
@@ -15,20 +16,14 @@ namespace {
 
 class Scenes : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Journal().clear();
-    previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Error) errors.emplace_back(line);
-    });
-  }
-  void TearDown() override { Log::SetSink(previous_); }
+  void SetUp() override { Journal().clear(); }
   Probe* Find(Scene* s, const std::string& root) {
     GameObject* g = s ? s->FindRoot(root) : nullptr;
     return g ? g->GetComponent<Probe>() : nullptr;
   }
   Engine engine{testing_core::TestAssetsConfig()};
-  std::vector<std::string> errors;
-  Log::Sink previous_;
+  test_support::LogCapture log;
+  std::vector<std::string>& errors = log.lines;
 };
 
 TEST_F(Scenes, EveryCreationStepRunsBeforeAnyEnableCall) {

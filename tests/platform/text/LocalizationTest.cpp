@@ -9,26 +9,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/text/Localization.h"
+#include "tests/support/LogCapture.h"
 
 using namespace eng;
 
 namespace {
 
 // Captures warnings and errors for the life of the test.
-struct LogCapture {
-  std::vector<std::string> lines;
-  Log::Sink previous;
-  LogCapture() {
-    previous = Log::SetSink([this](LogLevel level, std::string_view line) {
-      if (level != LogLevel::Info) lines.emplace_back(line);
-    });
-  }
-  ~LogCapture() { Log::SetSink(previous); }
-  int Count(const std::string& part) const {
-    int n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
+struct LogCapture : test_support::LogCapture {
+  LogCapture() : test_support::LogCapture(LogLevel::Warning) {}
 };
 
 TEST(Localization, ShippedTablesHaveEveryKeyTheGameAsksForInEnglishAndPolish) {

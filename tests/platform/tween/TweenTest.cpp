@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 #include <string>
 #include <vector>
 
@@ -37,16 +39,8 @@ const bool kMasterProperties = [] {
 }();
 
 // Collects warnings so that a test can show bad input is reported, not crashed on.
-class LogCapture {
- public:
-  LogCapture() {
-    old_ = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { Log::SetSink(old_); }
-  std::vector<std::string> lines;
-
- private:
-  Log::Sink old_;
+struct LogCapture : test_support::LogCapture {
+  LogCapture() : test_support::LogCapture(LogLevel::Info) {}
 };
 
 class TweenTest : public ::testing::Test {
