@@ -9,11 +9,13 @@
 // It also carries the effect and positional-sound requests that everything sends
 // (grouped below) and the public fields other parts read and write directly.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/AudioEvent.h"
 #include "core/WeaponClass.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -28,6 +30,8 @@ class Collider2D;
 class FollowCamera2D;
 class Transform;
 class GameObject;
+class ParticleSystem;
+class SpawnPool;
 class UIAnchor;
 class UISprite;
 }  // namespace eng
@@ -161,26 +165,148 @@ class Master : public eng::Component {
   static eng::Transform* Gracz();
 
   // ---- effect and positional-sound service ----
-  // Only what the hub and the opponents ask for so far, with the least behaviour; the
-  // particles, pooled effects and captions fill these in.
+  // Hits, kills, breakages and pickups ask the hub for what is seen and heard of them.
+  // Debris comes from a few shared particle systems that are moved to the spot and told
+  // to emit, so a burst costs no object; explosions, decals, blasts and the interface's
+  // captions and fly-ins are pooled objects that read their hand-off fields below while
+  // they are being spawned.
+
+  // The shared particle systems (scene objects, found under "Efekty" when not set).
+  eng::Ref<eng::ParticleSystem> PartikleIskry;    // sparks
+  eng::Ref<eng::ParticleSystem> PartikleSkrawki;  // paper scraps
+  eng::Ref<eng::ParticleSystem> PartikleDym;      // smoke
+  eng::Ref<eng::ParticleSystem> PartikleLiscie;   // leaves
+  eng::Ref<eng::ParticleSystem> FireEnemyPart;    // the enemies' muzzle flash and shots
+  eng::Ref<eng::ParticleSystem> BombPart;         // the glow of a blast
+  eng::Ref<eng::ParticleSystem> BubblePart;
+  eng::Ref<eng::ParticleSystem> FireSmokePart;   // fire smoke; pooled copies follow burning things
+  eng::Ref<eng::ParticleSystem> PartRadioAktiv;  // radioactive splash
+  eng::Ref<eng::ParticleSystem> KamieniePart;    // stones
+  eng::Ref<eng::ParticleSystem> KamienieCeglaP;  // bricks
+  // Used in turn, so that overlapping bursts come from different systems.
+  std::vector<eng::Ref<eng::ParticleSystem>> PartikleDrewno;    // wood splinters
+  std::vector<eng::Ref<eng::ParticleSystem>> PartikleIskryDir;  // directed sparks
+  // The dragon's bomb: one object, switched on for a moment where the dragon bursts out.
+  eng::Ref<eng::GameObject> BombDragonSkr;
+
+  // Pooled templates: the world pool "P" for these ...
+  eng::TemplateRef ExploPartikle{"P/ExploPartikle"};
+  eng::TemplateRef ExplodSpamSmallObj{"P/ExplodSpamSmallObj"};
+  eng::TemplateRef ExplodSmallFlat{"P/ExplodSmallFlat"};
+  eng::TemplateRef CartoonSmoke{"P/CartoonSmoke"};
+  eng::TemplateRef Pekniecie{"P/Pekniecie"};
+  eng::TemplateRef SplashPlama{"P/SplashPlama"};
+  eng::TemplateRef Czad{"P/Czad"};
+  eng::TemplateRef SkrzyniaRig{"P/SkrzyniaRig"};
+  eng::TemplateRef Kasownik{"P/Kasownik"};
+  eng::TemplateRef NewBomb{"P/NewBomb"};
+  // ... and the interface pool "GUI" for these.
+  eng::TemplateRef CoinAnim{"P/CoinAnim"};
+  eng::TemplateRef CoinAnimBlue{"P/CoinAnimBlue"};
+  eng::TemplateRef ScoreObj{"P/ScoreObj"};
+  eng::TemplateRef ComboGuiPref{"P/ComboGuiPref"};
+  eng::TemplateRef ComboGuiPrefHit{"P/ComboGuiPrefHit"};
+  eng::TemplateRef ComboPickupEfekt{"P/ComboPickupEfekt"};
+  eng::TemplateRef CombJumpPref{"P/CombJumpPref"};
+  eng::TemplateRef Wykyrzyknik{"P/Wykrzyknik"};
+
+  // Sounds by name: coins in turn, enemy sounds never twice in a row.
+  std::vector<std::string> Coins{"coin_1", "coin_2", "coin_3"};
+  std::vector<std::string> EnemyAtak{"enemy_attack_1", "enemy_attack_2"};
+  std::vector<std::string> EnemyDeth{"enemy_death_1", "enemy_death_2"};
   eng::AssetRef<AudioEvent> AudioBrick{"Data/Sounds/AudioBrick"};
   eng::AssetRef<AudioEvent> AudioZombieAtak{"Data/Sounds/AudioZombieAtak"};
   eng::AssetRef<AudioEvent> AudioFryy{"Data/Sounds/AudioFryy"};
   eng::AssetRef<AudioEvent> AudioMetalImpakt{"Data/Sounds/AudioMetalImpakt"};
-  eng::Vec3 PozCombo;     // hand-off: the caption's world position
-  float SizeBomb = 0;     // hand-off: the blast's final scale
-  float TimeBomb = 0;     // hand-off: the blast's growth time
+
+  // The last coin clip, ring entries and enemy clips used.
+  int KoinsLiczba = 0;
+  int PartDrewId = 0;
+  int PartIskryId = 0;
+  int EnemyAtLast = 0;
+  int EnemyDethLast = 0;
+
+  // Hand-off fields: written just before a spawn, read by the spawned object while it is
+  // being spawned, so that every spawn of a frame keeps the values of its own request.
+  eng::Vec3 PozCombo;     // the caption's world position
+  eng::Vec3 LastPozComv;  // where the previous jump caption was asked for
+  float GetHitAmmount = 0;
+  eng::Ref<eng::Transform> ObiektGetHit;
+  std::string RodzajEfektu;  // the pickup caption's kind
+  eng::Ref<eng::Transform> TargetNasmoke;
+  eng::Vec3 PozLokalSmoke;  // in the target's own space
+  float JakDlugoFire = 0;
+  float SizeBomb = 0;     // the blast's final scale
+  float TimeBomb = 0;     // the blast's growth time
   float MocBonbDrag = 0;  // the power of the dragon's bomb
-  void BombaSpam(eng::Vec3 Pozz, float Wielkosc, float Time);
-  void ExplodSpam(eng::Vec3 Poz, eng::Transform* Obiekt);
-  void ExplodSpamSmall(eng::Vec3 Poz, eng::Transform* Obiekt);
-  void BubleSpam(eng::Vec3 Poz, int Ilosc);
+  eng::Ref<eng::Transform> TransDoWykrz;
+  eng::Vec3 PozLasCzad;
+  int LastScore = 0;
+  eng::Vec3 PozScore;
+
+  // Debris. Positions are world points; most effects put the burst at z -1, in front.
+  void IskrySpam(eng::Vec3 Poz, int Ilosc);
+  void IskryDirSpam(eng::Vec3 StartPoz, eng::Vec3 PozEnd, int Ilosc);
+  void KamienieSpam(eng::Vec3 Poz, eng::Vec3 otherPoz, int Ilosc, eng::Color Kolor);
+  void KamienieCeglaSpam(eng::Vec3 Poz, int Ilosc, eng::Color Kolor);
   void SkrawkiSpam(eng::Vec3 Poz, int Ilosc, eng::Color Kolor);
-  // A kill: one brain for the run (the caption itself comes with the captions).
+  void WoodSpam(eng::Vec3 StartPoz, eng::Vec3 PozEnd, int Ilosc, eng::Color Kolor);
+  void LiscieSpam(eng::Vec3 StartPoz, eng::Vec3 PozEnd, int Ilosc, eng::Color Kolor);
+  void DymSpam(eng::Vec3 Poz, int Ilosc, float wielkosc, eng::Color Kolor);
+  void BubleSpam(eng::Vec3 Poz, int Ilosc);
+  void RadioActivSpamPlusk(eng::Vec3 Poz);
+  void FireEnemySpam(eng::Vec3 Poz, eng::Vec3 Angular);
+  void BombPartSpam(eng::Vec3 Poz, float skala, float Time);
+
+  // Pooled effects in the world. `Obiekt` of the explosions is not used.
+  void ExplodSpam(eng::Vec3 Poz, eng::Transform* Obiekt = nullptr);
+  void ExplodSpamSmall(eng::Vec3 Poz, eng::Transform* Obiekt = nullptr);
+  void ExplSpamSmallFlat(eng::Vec3 Poz);
+  void SpamCartoonSmoke(eng::Vec3 Poz);
+  void SpamPekniecie(eng::Vec3 Poz, float Wielkosc);
+  void SplashPlamaSpam(eng::Vec3 Poz, float Size);
+  void SpamCzaf(eng::Vec3 Poz, float Size);
+  // Smoke that sticks to `Obiekt` for `JakDlugo` seconds.
+  void SpamFireSmoke(eng::Vec3 Poz, eng::Transform* Obiekt, float JakDlugo);
+  void SpamSkrzyniaRig(eng::Vec3 Poz);
+  void SpamKasownik(eng::Vec3 Poz, int Layerr = 0);
+  // A blast growing to `Wielkosc` over `Time` seconds.
+  void BombaSpam(eng::Vec3 Pozz, float Wielkosc, float Time);
+  void SpamBombDragon(eng::Vec3 Poz, float Moc);
+  void WylBombeD();
+
+  // The interface layer.
+  void CoinColekterd(eng::Vec3 Poz);
+  void CoinBlueAnim(eng::Vec3 Poz);
+  // A kill: the brain caption and one brain for the run.
   void SpamComboGui(eng::Vec3 Poz);
-  // 5 / distance to the dragon (to the follow camera when there is none).
+  void SpamCombJump(eng::Vec3 Poz);
+  void SpamComboPickUpefekt(eng::Transform* Obiekt, eng::Vec3 Poz, const std::string& R_efekt);
+  void SpamComboGuiHitF(eng::Transform* Obiekt, float Ammount, eng::Vec3 Poz);
+  void AddScore(int Scoreee, eng::Vec3 Poz);
+  void PokazWykrzyknik(eng::Transform* trans);
+  // A world point seen by the game camera, as a position of the interface object `hud`
+  // (z 0): where a caption or fly-in stands over that point.
+  eng::Vec3 PozNaGui(eng::Vec3 Poz, const eng::Transform& hud) const;
+
+  // Sounds. The pickers never give the clip they gave last time; null for an empty list.
+  eng::AudioClipPtr AtakEnemySound();
+  eng::AudioClipPtr DethEnemySound();
+  // Volume by distance: 5 / distance to the dragon (to the follow camera without one),
+  // full volume (1) at 5 units and closer, never above it.
   float OdlVel(eng::Vec3 Poz) const;
   float OdlOdPlayera(eng::Vec3 Poz) const;
+  void AudioZombieAtakPlay(eng::Vec3 Poz);
+  void AudioFryyPlay(eng::Vec3 Poz);
+  void AudioMetalImpPlay(eng::Vec3 Poz);
+
+  eng::Sequence SmokeE(float jakDlugo);
+  void SetParentBack(eng::Transform* Obiekt);
+  eng::Sequence SetParentBackE(eng::Ref<eng::Transform> Obiekt);
+
+  // Binds the scene's effect objects by name (children of the root "Efekty"), leaving
+  // whatever the scene set itself; the creation step calls it.
+  void PodepnijEfekty();
 
   void Fields(eng::FieldVisitor& v) override;
   void Awake() override;
@@ -197,4 +323,25 @@ class Master : public eng::Component {
   eng::Vec3 PozaEkranemPrawoGora() const;
   static bool StanGra();
   int ZywychBosow() const;
+  // ---- effects ----
+  void FieldsEfektow(eng::FieldVisitor& v);
+  bool Gotowy(const eng::Ref<eng::ParticleSystem>& ps, const char* nazwa);
+  void Emituj(eng::ParticleSystem& ps, eng::Vec3 at, int ile);
+  eng::ParticleSystem* NastepnyWPierscieniu(std::vector<eng::Ref<eng::ParticleSystem>>& ring,
+                                            int& id, const char* nazwa);
+  eng::GameObject* Wystaw(eng::SpawnPool* pool, const eng::TemplateRef& szablon, eng::Vec3 at,
+                          eng::Quat rot);
+  eng::GameObject* WystawWSwiecie(const eng::TemplateRef& szablon, eng::Vec3 at,
+                                  eng::Quat rot = eng::Quat::identity());
+  eng::GameObject* WystawNaGui(const eng::TemplateRef& szablon, eng::Vec3 at);
+  void Przelot(const eng::TemplateRef& szablon, eng::Vec3 Poz);
+  void GrajNaBanku2(const eng::AssetRef<AudioEvent>& dzwiek, float vol);
+  eng::AudioClipPtr Losuj(const std::vector<std::string>& klipy, int& ostatni);
+  void Zglos(const std::string& co);
+  static eng::Transform* Sprajt(eng::GameObject& o);
+  static eng::Color KolorMuru();
+  eng::SeqHandle bombaDragonaE_;
+  std::shared_ptr<eng::Prefab> dymSzablon_;  // the copy of FireSmokePart the pool hands out
+  std::vector<std::string> zgloszone_;       // what was missing, logged once each
+  eng::Sequence BombaDragonaE();
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The caption of a picked-up extra life, magnet or coin bag: its picture pops up over the
+// pickup and goes.
+//
+// For now it takes its kind and place from the run hub when it is enabled and stands
+// there; the pop and the exit come with the combos.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+class ComboEfekt : public eng::Component {
+ public:
+  eng::Ref<eng::Transform> Label;
+  // Shown for "ExtraLife", "Magnes" and "20_Coins", in that order.
+  std::vector<eng::Ref<eng::GameObject>> RodzajeObj;
+  eng::Ref<eng::Transform> target;
+  eng::Vec3 Poz, LastPoz;
+  eng::TweenHandle tween, tween2;
+
+  void Fields(eng::FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+};

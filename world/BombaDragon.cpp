@@ -1,0 +1,5 @@
+#include "world/BombaDragon.h"
+
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(BombaDragon);
