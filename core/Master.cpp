@@ -272,7 +272,7 @@ void Master::CzyscPoole() {
   const float h = static_cast<float>(eng::Screen::height());
   std::erase_if(MojaPoolaObj_, [&](const eng::Ref<eng::Transform>& r) {
     eng::Transform* t = r.get();
-    if (!t || !t->gameObject().activeInHierarchy() || !pool) return true;
+    if (!t || !r.SameLife() || !t->gameObject().activeInHierarchy() || !pool) return true;
     if (!cam || !Gracz()) return false;
     eng::Vec3 s = cam->WorldToScreenPoint(t->position());
     if (s.x / w < -0.5f || s.y / h < -5) {

@@ -260,6 +260,12 @@ void GameObject::BroadcastMessage(std::string_view method, const MethodArg& arg)
   }
 }
 
+void GameObject::NewLifeDeep() {
+  NewLife();
+  for (auto& c : components_) c->NewLife();
+  for (auto& ch : children_) ch->NewLifeDeep();
+}
+
 void GameObject::RenewIdentityDeep() {
   RenewIdentity();
   for (auto& c : components_) c->RenewIdentity();

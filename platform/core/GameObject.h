@@ -79,8 +79,11 @@ class GameObject : public Object {
   void SetSiblingIndex(int index);
 
   // Every handle to this object, its components and its descendants reads empty
-  // afterwards; pools call it when they hand an object out again.
+  // afterwards.
   void RenewIdentityDeep();
+  // A new life for the object, its components and its descendants; pools call it when
+  // they hand an object out again.
+  void NewLifeDeep();
 
  private:
   friend class Engine;

@@ -102,8 +102,9 @@ GameObject* SpawnPool::Spawn(const std::shared_ptr<Prefab>& prefab, Vec3 positio
   if (!e.parked.empty()) {
     g = e.parked.front().get();
     e.parked.erase(e.parked.begin());
-    // Handles taken in an earlier life must not reach the new one.
-    g->RenewIdentityDeep();
+    // Handles taken in an earlier life can tell (SameLife); the object's links to its
+    // own parts stay as they were.
+    g->NewLifeDeep();
   } else {
     g = MakeParked(e);
     e.parked.pop_back();
@@ -200,7 +201,8 @@ void SpawnPool::ProcessDelayed(double now) {
   for (auto& d : delayed_) (d.at <= now + 1e-6 ? due : later).push_back(std::move(d));
   delayed_ = std::move(later);
   for (auto& d : due) {
-    if (d.obj) DespawnNow(d.obj.get());
+    // A delayed despawn belongs to the life it was asked in, never to the next one.
+    if (d.obj.SameLife()) DespawnNow(d.obj.get());
   }
 }
 

@@ -14,15 +14,18 @@ TweenTarget::TweenTarget(const Object* object) {
   } else {
     owner_ = self_;
   }
+  selfLife_ = self_->life;
+  ownerLife_ = owner_->life;
 }
 
 TweenTarget::TweenTarget(const Object& object) : TweenTarget(&object) {}
 
-TweenTarget::TweenTarget(const Transform& transform) : self_(AnchorOf(transform)), owner_(self_) {}
+TweenTarget::TweenTarget(const Transform& transform)
+    : self_(AnchorOf(transform)), owner_(self_), selfLife_(self_->life), ownerLife_(selfLife_) {}
 
 bool TweenTarget::alive() const {
   if (!self_) return true;
-  return self_->object && owner_->object;
+  return self_->object && owner_->object && self_->life == selfLife_ && owner_->life == ownerLife_;
 }
 
 bool TweenTarget::IsSelf(const Object& o) const { return self_ && self_ == AnchorOf(o); }

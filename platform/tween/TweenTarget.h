@@ -27,6 +27,9 @@ class TweenTarget {
  private:
   std::shared_ptr<Anchor> self_;
   std::shared_ptr<Anchor> owner_;
+  // A pooled target handed out again is a new life: tweens of the old one end.
+  uint32_t selfLife_ = 0;
+  uint32_t ownerLife_ = 0;
 };
 
 }  // namespace eng

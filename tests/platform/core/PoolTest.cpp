@@ -34,16 +34,22 @@ TEST_F(Pools_, SpawnedCallRunsBeforeSpawnReturns) {
   EXPECT_TRUE(pool->IsSpawned(g));
 }
 
-TEST_F(Pools_, ReuseSkipsCreationAndEmptiesOldHandles) {
+TEST_F(Pools_, ReuseSkipsCreationAndStartsANewLife) {
   GameObject* g = pool->Spawn(bullet, {}, Quat{});
   Ref<GameObject> firstLife(g);
+  Ref<Probe> ownPart(g->GetComponent<Probe>());
   pool->Despawn(g);
   EXPECT_FALSE(g->activeSelf());
   EXPECT_EQ(g->transform().parent(), &pool->transform());
   Journal().clear();
   GameObject* again = pool->Spawn(bullet, {}, Quat{});
   EXPECT_EQ(again, g);
-  EXPECT_FALSE(firstLife);
+  // Old handles still reach the object but know it is in a new life; the object's
+  // links to its own parts keep working.
+  EXPECT_TRUE(firstLife);
+  EXPECT_FALSE(firstLife.SameLife());
+  EXPECT_TRUE(ownPart);
+  EXPECT_TRUE(Ref<GameObject>(again).SameLife());
   EXPECT_EQ(Journal(), (std::vector<std::string>{"bullet.OnEnable", "bullet.OnSpawned"}));
 }
 
