@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/AutoPlay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -33,6 +34,7 @@ struct Options {
   bool headless = false;
   bool fullscreen = false;
   bool physicsDebug = false;
+  bool autoplay = false;
   std::optional<long> frames;
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;
@@ -46,6 +48,7 @@ const char* kUsage =
     "usage: burrowdragon [options]\n"
     "  --help           show this text\n"
     "  --headless       run without a window or sound device\n"
+    "  --autoplay       play by itself: menus, runs, deaths and the store (seeded)\n"
     "  --frames N       stop after N frames\n"
     "  --seconds S      stop after S simulated seconds\n"
     "  --seed N         fix every random draw, so that a run can be replayed\n"
@@ -80,6 +83,8 @@ int Parse(int argc, char** argv, Options& o) {
       return -1;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--frames") {
       if (!value(v) || v < 0) return 2;
       o.frames = static_cast<long>(v);
@@ -226,8 +231,11 @@ int main(int argc, char** argv) {
   }
   if (o.physicsDebug) eng::PhysicsDebugDraw::SetEnabled(true);
   LoadFirstScene(*engine, o);
+  std::unique_ptr<AutoPlay> player;
+  if (o.autoplay) player = std::make_unique<AutoPlay>(*engine, eng::Random::seed());
   int rc = o.headless ? RunHeadless(*engine, o) : RunWindow(*engine, *window, o);
-  // The window's render hook goes before the engine does.
+  // The window's render hook and the player go before the engine does.
+  player.reset();
   window.reset();
   return rc;
 }

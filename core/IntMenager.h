@@ -6,6 +6,7 @@
 // black blocker's fades, the camera presets, the captions and the menu widgets.
 //
 // Run code everywhere reads IntMenager::instance->MyStateT; Gra (6) means a run is on.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 namespace eng {
 class GameObject;
+class Prefab;
 class Transform;
 class UISprite;
 struct Gesture;
@@ -150,6 +152,20 @@ class IntMenager : public eng::Component {
   // Fade to black and reload the main scene, with no tween of the old one surviving.
   eng::Sequence SkipReset();
 
+  // Runs ended and metres run in this process, for the run summary.
+  inline static int BiegiRazem = 0;
+  inline static int DystansRazem = 0;
+  static void Podsumowanie();
+
+  // The run start's parts: the dragon's values from its upgrade levels, the boost a
+  // blue coin adds at a nitro level, and the dragon's burst out of the tower.
+  void UstawSmokaNaBieg();
+  static float MonznikBoostDla(int nitro);
+  void WylotSmoka(const std::shared_ptr<eng::Prefab>& smok);
+  bool WGrze() const;
+  // Waits for a background plane's pool for at most `Limit` real seconds.
+  eng::Sequence CzekajNaPule(std::string Nazwa, double Limit, bool* Jest);
+
   // The clean-up between runs.
   void WyczyscPoole();
   eng::Sequence WyczyscPooleE();
@@ -223,6 +239,7 @@ class IntMenager : public eng::Component {
   void ButtonFeedback(eng::GameObject* o);
   void ButtonSounds(eng::GameObject* o);
   void SetVisible(const eng::Ref<eng::GameObject>& o, bool on);
+  void SchowajPaneleWyniku();
 
   bool listeningForSwipes_ = false;
   eng::SeqHandle storyIntro_;

@@ -43,6 +43,7 @@
 #include "platform/ui/UISpace.h"
 #include "platform/ui/UISprite.h"
 #include "player/Dragon.h"
+#include "player/Player.h"
 #include "services/Achivments.h"
 
 REGISTER_COMPONENT(Master);
@@ -70,11 +71,8 @@ void EnsureInSummary(const char* key) {
   eng::RunSummary::Set(key, std::to_string(SummaryValue(key)));
 }
 
-// The dragon's horizontal speed, from its body (the movement's own reading comes with it).
-float PredkoscGraczaX(eng::Transform& gracz) {
-  auto* rig = gracz.gameObject().GetComponent<eng::Rigidbody2D>();
-  return rig ? rig->velocity().x : 0.0f;
-}
+// The dragon's horizontal speed, as its body reads it each frame.
+float PredkoscGraczaX(eng::Transform&) { return Player::instance ? Player::instance->VelX : 0.0f; }
 
 const DataCr::PlayerData* Profil() {
   return DataCr::instance && DataCr::instance->InstDataKlas ? DataCr::instance->InstDataKlas.get()

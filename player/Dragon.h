@@ -1,21 +1,169 @@
 #pragma once
-// The dragon's movement: a held finger dives it into the ground, letting go brings it
-// up and out in a jump.
+// The dragon's movement, the heart of the game's feel. One finger steers it: while a
+// finger is held the dragon dives, when it is lifted the dragon rises. Each physics step
+// it runs along the surface, dives into the ground, digs while its dig timer grows,
+// rises once the finger is up and bursts out of the ground in a jump that grows with
+// the time spent digging, flies and falls back. The same step keeps the speed within
+// its limits, turns the body along its flight, digs through buildings, pushes loose
+// bodies aside and drives the ground sounds and the smoke trail. The metal dragon
+// gets a forward boost after each dig.
 //
-// For now only the dive flag that windows and the pause clear; the touch handling and
-// the physics come with the dragon.
+// Sits on every dragon template beside the dragon's body (Player). One dragon at a
+// time, in Dragon::instance.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
+
+namespace eng {
+class Animator;
+class AudioSource;
+class CircleCollider2D;
+class Collision2D;
+class Collider2D;
+class GameObject;
+class ParticleSystem;
+class Renderer;
+class Rigidbody2D;
+class TrailRenderer;
+struct Gesture;
+}  // namespace eng
+class KsiezAnim;
+class LawaBoost;
 
 class Dragon : public eng::Component {
  public:
+  enum class RodzajeSmoka : int { Red = 0, Metalowy = 1, Czarny = 2 };
+
   inline static eng::Ref<Dragon> instance;
 
+  // Layers the movement knows by number.
+  static constexpr int kWarstwaNurkowania = 2;  // the second collider while diving
+  static constexpr int kWarstwaKol2 = 18;       // the second collider otherwise
+  static constexpr int kWarstwaBudynku = 14;
+  static constexpr int kWarstwaZiemi = 13;
+
+  eng::Ref<eng::Animator> AnimGlowa;  // may be absent
+  std::string AnimGlowaName;
+  RodzajeSmoka KtorySmok = RodzajeSmoka::Red;
+  std::vector<eng::Ref<eng::ParticleSystem>> PartDopalacze;
+  std::vector<eng::Ref<eng::GameObject>> EfektDopalacze;
+  std::string BoostSound;  // sound names, loaded when the dragon is made
+  eng::Ref<eng::TrailRenderer> TrailPodstawowyZiemi, TrailBoostZiemi;
+  eng::Ref<eng::Renderer> MaskaKolka;
+  eng::Ref<eng::TrailRenderer> SmokeTraill, BoostTraill;  // their emitting flag is the switch
+  eng::Ref<eng::GameObject> Maska, LawaBoostSprajty;
+  eng::Ref<eng::AudioSource> AudioTrail;
+  eng::Ref<eng::CircleCollider2D> myKol;
+  eng::Ref<eng::CircleCollider2D> myKol2;
+  eng::Ref<eng::Rigidbody2D> Rig;
+  float VelX = 0;
+  float Vel = 0;
+  int Kierunek = 1;
+
+  // Tuning. The first four have no default: every dragon template sets them.
+  float Speed = 0;
+  float MaxSpeedY = 0;
+  float MaxSpeedX = 0;
+  float MinSpeedX = 0;
+  float Force_PodZiemia_Nurkuj_False = 50;
+  float Force_PodZiemia_Nurkuj_True = -20;
+  float Force_WGorze_Nurkuj_False = -20;
+  float Force_WGorze_Nurkuj_True = -40;
+  float JumpFromGroundForce = 10;
+  float ForcePoKrawedzi = 100;
+  float SpowalniaczWlocie = 1;
+  float MinSpeedXPodZiem = 10;
+  float ExtraSpeedUnderGr = 10;
+  float Skocznosc = 0.99f;
+
+  bool ZZiemiaKrawedz = false;  // the body touches a ground layer
+  bool UnderGroundT = false;
+  uint32_t ZiemiaLayer = (1u << 10) | (1u << 11) | (1u << 13) | (1u << 14) | (1u << 30);
+  uint32_t RigidLayer = 1u << 16;
+  bool ZRigidBody = false;  // a loose body overlaps the dragon this step
+  float TimeG = 0;          // the dig timer
+  std::array<eng::Collider2D*, 1> KoliTemp{};
+  std::array<eng::Collider2D*, 1> KoliTemp3{};
+  eng::Ref<eng::AudioSource> Audio;
+  std::string SnowSound, CeglySound, GroundLoopAudio;
+  std::string LoopAudio;  // the surface loop now; contacts switch it
+  std::vector<std::string> WyskokiAudio;
+  eng::Ref<eng::ParticleSystem> PartikleGround;
+  eng::Ref<KsiezAnim> KsiezAnimSkr;
+  bool BylPodZiemia = false;  // underground since the top of the last jump
+  int RodzajeBoost = 0;       // 0: the finger boost may run
+  bool MetalSmokBosst = false;
+  bool TouchDown = false;  // a held-finger report since the last frame
+  bool InBoostFinger = false;
   bool NurkujT = false;
+  bool JestemWLocie = false;  // airborne
+  bool NaKrawedziT = false;
+  bool ZZiemiaKol = false;  // the dragon's centre is inside ground this step
+  eng::Vec3 LastPlamaPoz;
+  float TimeNurkPodzT = 0.7f;
 
+  // Jumps out of the ground so far in this process, for the run summary.
+  inline static int Wyskoki = 0;
+
+  // Diving: the main collider off and the second one out of everything's way.
   bool Nurkuj() const { return NurkujT; }
-  void SetNurkuj(bool v) { NurkujT = v; }
+  void SetNurkuj(bool v);
+  bool UnderGround() const { return UnderGroundT; }
+  void SetUnderGround(bool v);
+  bool NaKrawedzi() const { return NaKrawedziT; }
+  void SetNaKrawedzi(bool v);
 
+  void On_TouchStart(const eng::Gesture& g);
+  void On_TouchDown(const eng::Gesture& g);
+  void On_TouchUp(const eng::Gesture& g);
+  // Not subscribed by the dragon itself: scene configuration routes swipes here.
+  void On_SwipeEnd(const eng::Gesture& g);
+
+  // Parts of the physics step.
+  void LimityPredkosci();
+  void wBudynku();
+  void SpamowanieWBudynku();
+  eng::Sequence MetalBoostE();
+  eng::Sequence InBoostFingerE_0(eng::Vec2 Wektor);
+  eng::Sequence StartE();
+
+  // The digging sound's pitch at speed |v| while off the surface.
+  static float WysokoscDzwieku(float v);
+  // The size of the impulse of a jump out of the ground after a dig of `timeG`; 0 for
+  // digs too short to give one.
+  float SilaWyskoku(float timeG) const;
+
+  // The collision rules the dive relies on: the second collider, on either of its
+  // layers, never stands on ground; the dive only works if the main collider is all
+  // that holds the dragon up.
+  static void UstawWarstwy(uint32_t ziemia);
+
+  void Fields(eng::FieldVisitor& v) override;
+  static void Methods(eng::MethodTable& t);
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter2D(eng::Collision2D& c) override;
+
+ private:
+  void DiveCycle();
+  void PlayWyskok();
+  void ZmienPetle(const std::string& clip);
+  void SetWarstwaKol2(int layer);
+  int WarstwaKol2() const;
+  bool Kol1Wlaczony() const;
+
+  eng::AudioClipPtr boostClip_;
+  bool subscribed_ = false;
 };

@@ -2,17 +2,26 @@
 // A castle's tower: the bulb at its top, the hole the dragon bursts out of and the
 // princess at the window. The boss-spawn segment shows the next castle's tower far off.
 #include "platform/core/Component.h"
+#include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
 
 namespace eng {
 class GameObject;
 }  // namespace eng
+class KsiezWwiezy;
 
 class Wieza : public eng::Component {
  public:
   eng::Ref<eng::GameObject> Zarowka;
   eng::Ref<eng::GameObject> Dziura;
   eng::Ref<eng::GameObject> Ksiezniczka;
+  eng::Ref<KsiezWwiezy> KsiezWwiezySkr;
+  int Trafienia = 0;  // story hits taken, for the checks
+
+  // The tower shakes from the story's hit (its animation comes with the castle).
+  void WiezHit();
 
   void Fields(eng::FieldVisitor& v) override;
+  static void Methods(eng::MethodTable& t);
+  void Awake() override;
 };

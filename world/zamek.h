@@ -2,10 +2,13 @@
 // A castle: the menu backdrop, where a run starts and where a conquered castle's bulb
 // waits. The most recently created castle is the current one.
 //
-// For now the castle only marks where it stands; its tower, the story props and the
-// watch for the dragon come with the world.
+// For now: the tilt when the dragon bursts out of its tower, the story's hit, and the
+// watch for the dragon at a conquered castle, whose bulb ends the run; the bulb's flight
+// on the interface and the story props come with the world.
 #include "platform/core/Component.h"
+#include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
 
 namespace eng {
 class GameObject;
@@ -22,10 +25,19 @@ class zamek : public eng::Component {
   eng::Ref<Wieza> WiezaSkr;  // the castle's tower
   bool sledzSmoka = false;
 
-  // Arms the watch for the dragon after a conquest (for now it only marks it armed).
+  // The castle rocks as the dragon bursts out of its tower.
+  void WyskokEfekt();
+  void HetHitF();
+  eng::Sequence HetHitE();
+  // Watches for the dragon reaching the tower after a conquest.
   void SprawdzajPozycjeSmokaFF();
+  eng::Sequence SledzSmokaE();
+  // The tower's bulb taken: the run ends with the bulb panel.
+  void ZapodajEfekt();
+  eng::Sequence KoniecZarowkiE();
 
   void Fields(eng::FieldVisitor& v) override;
+  static void Methods(eng::MethodTable& t);
   void Awake() override;
   void OnDestroy() override;
 };

@@ -1,0 +1,142 @@
+#include "frontend/AutoPlay.h"
+
+#include "core/IntMenager.h"
+#include "core/Master.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIWidget.h"
+#include "player/Dragon.h"
+
+namespace {
+
+using State = IntMenager::State;
+
+// Where the steering finger goes: low in the middle, clear of every button.
+constexpr eng::Vec2 kPalec{640, 180};
+
+eng::GameObject* Dziecko(const eng::Ref<eng::GameObject>& o, const char* path) {
+  if (!o) return nullptr;
+  eng::Transform* t = o->transform().Find(path);
+  return t ? &t->gameObject() : nullptr;
+}
+
+bool Widoczny(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
+
+}  // namespace
+
+AutoPlay::AutoPlay(eng::Engine& engine, uint64_t seed) : engine_(engine), los_(seed ^ 0x5eedu) {
+  // After the frame: what it decides goes in with the next frame's input.
+  hook_ = engine_.AddHook(eng::Phase::EndFrame, 100, [this] { Tick(); });
+}
+
+AutoPlay::~AutoPlay() {
+  if (eng::Engine::Exists()) engine_.RemoveHook(hook_);
+}
+
+int AutoPlay::Losuj(int od, int doIlu) {
+  return std::uniform_int_distribution<int>(od, doIlu)(los_);
+}
+
+bool AutoPlay::Srodek(const eng::GameObject& button, eng::Vec2& out) {
+  if (!button.activeInHierarchy()) return false;
+  const auto* w = button.GetComponent<eng::UIWidget>();
+  if (!w) return false;
+  eng::UIRect r = w->screenBounds();
+  if (r.width() <= 0 || r.height() <= 0) return false;
+  out = r.center();
+  return true;
+}
+
+eng::GameObject* AutoPlay::DoNacisniecia() const {
+  IntMenager* im = IntMenager::instance;
+  if (!im) return nullptr;
+  // The first run's tutorial, then the revive offer: closed and declined.
+  if (eng::GameObject* ok = Dziecko(im->OknoOtwarte, "Kont/BtnOk"); Widoczny(ok)) return ok;
+  if (eng::GameObject* nie = Dziecko(im->OknoPupUpp, "Kont/BtnKoniec"); Widoczny(nie)) return nie;
+  if (im->WczytujeCZekaj) return nullptr;
+  if (im->Is(State::KoniecGry) && Widoczny(im->BtnNext.get())) return im->BtnNext.get();
+  if ((im->Is(State::Store) || im->Is(State::StoreFromOutSide)) &&
+      Widoczny(im->BtnExitMenu.get())) {
+    return im->BtnExitMenu.get();
+  }
+  if (im->Is(State::MenuGlowne)) {
+    if (eng::GameObject* play = Dziecko(im->MyMenuStart, "BtnPlay"); Widoczny(play)) return play;
+  }
+  return nullptr;
+}
+
+void AutoPlay::Nacisnij(eng::GameObject* button) {
+  if (!button) return;
+  eng::Vec2 c;
+  if (!Srodek(*button, c)) return;
+  if (palecWDol_) Palec(false);
+  eng::Input::InjectDown(c);
+  przyciskPoz_ = c;
+  puscPrzycisk_ = true;
+  ++nacisniete_;
+}
+
+void AutoPlay::Tick() {
+  if (puscPrzycisk_) {
+    eng::Input::InjectUp(przyciskPoz_);
+    puscPrzycisk_ = false;
+    kandydat_ = nullptr;
+    stoi_ = 0;
+    return;
+  }
+  // A button is pressed once it has been up a while and has come to rest, as a person
+  // would wait for it to slide in (the menu's buttons sway gently with the camera).
+  if (eng::GameObject* b = DoNacisniecia()) {
+    eng::Vec2 c;
+    if (Srodek(*b, c)) {
+      const bool ruszyl = (c - gdzie_).magnitude() > 3;
+      gdzie_ = c;
+      if (b != kandydat_ || ruszyl) {
+        kandydat_ = b;
+        stoi_ = 0;
+      } else if (++stoi_ >= kCzekajNaPrzycisk) {
+        Nacisnij(b);
+        return;
+      }
+    }
+    if (palecWDol_) Palec(false);
+    return;
+  }
+  kandydat_ = nullptr;
+  stoi_ = 0;
+  Steruj();
+}
+
+void AutoPlay::Palec(bool down) {
+  palecWDol_ = down;
+  if (down) {
+    eng::Input::InjectDown(kPalec);
+  } else {
+    eng::Input::InjectUp(kPalec);
+  }
+}
+
+// Dive for a while, let go for a while; one dive in four is a long dig.
+void AutoPlay::Steruj() {
+  IntMenager* im = IntMenager::instance;
+  Dragon* d = Dragon::instance;
+  const bool gra = im && im->Is(State::Gra) && !im->OknoOtwarte && !im->OknoPupUpp;
+  const bool pauza = Master::instance && Master::instance->Pauza;
+  if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
+    if (palecWDol_) Palec(false);
+    doZmiany_ = 0;
+    return;
+  }
+  if (--doZmiany_ > 0) return;
+  if (palecWDol_) {
+    Palec(false);
+    doZmiany_ = Losuj(30, 90);
+  } else {
+    Palec(true);
+    ++nurkowania_;
+    doZmiany_ = Losuj(0, 3) == 0 ? Losuj(180, 360) : Losuj(18, 72);
+  }
+}

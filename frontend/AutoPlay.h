@@ -1,0 +1,59 @@
+#pragma once
+// A player for headless runs: it presses the same buttons a person would (play at the
+// menu, the first run's tutorial, the revive offer's end button, next at the results,
+// back in the store) and steers the dragon with one finger by a simple seeded rule:
+// dive for a while, let go for a while, now and then a long dig. Everything it does
+// goes in as touches on the screen, through the interface and the input layer.
+//
+// Its draws come from a generator of its own, seeded from the game's seed, so that the
+// game's own random draws are the same with or without it.
+#include <cstdint>
+#include <random>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+}  // namespace eng
+
+class AutoPlay {
+ public:
+  // Frames a button must have stood still on screen before it is pressed.
+  static constexpr int kCzekajNaPrzycisk = 90;
+
+  AutoPlay(eng::Engine& engine, uint64_t seed);
+  ~AutoPlay();
+  AutoPlay(const AutoPlay&) = delete;
+  AutoPlay& operator=(const AutoPlay&) = delete;
+
+  int nacisniete() const { return nacisniete_; }
+  int nurkowania() const { return nurkowania_; }
+
+  // Where on the screen a button is, in logical pixels; false when it is not shown.
+  static bool Srodek(const eng::GameObject& button, eng::Vec2& out);
+
+ private:
+  void Tick();
+  // A button the player would press now, or null.
+  eng::GameObject* DoNacisniecia() const;
+  void Nacisnij(eng::GameObject* button);
+  void Steruj();
+  void Palec(bool down);
+  int Losuj(int od, int doIlu);
+
+  eng::Engine& engine_;
+  std::mt19937_64 los_;
+  int hook_ = 0;
+  // The button being waited on, and for how many frames it has stood still.
+  const eng::GameObject* kandydat_ = nullptr;
+  eng::Vec2 gdzie_;
+  int stoi_ = 0;
+  bool puscPrzycisk_ = false;
+  eng::Vec2 przyciskPoz_;
+  // Steering.
+  bool palecWDol_ = false;
+  int doZmiany_ = 0;  // frames until the finger changes
+  int nacisniete_ = 0;
+  int nurkowania_ = 0;
+};

@@ -1,0 +1,35 @@
+#include "frontend/BtnRevive.h"
+
+#include "core/AudioManager.h"
+#include "core/IntMenager.h"
+#include "core/Inventory.h"
+#include "core/Master.h"
+#include "frontend/Revive_PopUp.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(BtnRevive);
+
+void BtnRevive::OnClick() {
+  Inventory* inv = Inventory::instance;
+  if (!inv || inv->TotalCoin() < Revive_PopUp::kCenaRevive || !Master::instance) {
+    eng::Log::Warning("BtnRevive: not enough coins for a revive");
+    return;
+  }
+  AudioManager* a = AudioManager::instance;
+  if (a) a->Audio4FromString("Cash", 1, 1);
+  Master::instance->ReviveLiczba += 1;
+  inv->SetTotalCoin(inv->TotalCoin() - Revive_PopUp::kCenaRevive);
+  if (IntMenager* im = IntMenager::instance) {
+    eng::Vec3 w = im->PrzyciskWSwiecie(gameObject());
+    Master::instance->BubleSpam(w, 50);
+    Master::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
+  }
+  if (a) {
+    a->Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);
+    a->Audio2FromString("Splash", eng::Random::Range(0.89f, 1.22f), 1);
+  }
+  if (Revive_PopUp::instance) Revive_PopUp::instance->KupioneRevive();
+}

@@ -1,0 +1,42 @@
+#include "frontend/Revive_PopUp.h"
+
+#include "core/Inventory.h"
+#include "core/Master.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(Revive_PopUp);
+
+void Revive_PopUp::Fields(eng::FieldVisitor& v) { v("BtnRevive", BtnRevive); }
+
+void Revive_PopUp::Methods(eng::MethodTable& t) {
+  t.Add("KupioneRevive", &Revive_PopUp::KupioneRevive);
+  t.Add("ZakonczGre", &Revive_PopUp::ZakonczGre);
+}
+
+void Revive_PopUp::Awake() {
+  instance = this;
+  const bool stac = Inventory::instance && Inventory::instance->TotalCoin() >= kCenaRevive;
+  if (BtnRevive) BtnRevive->SetActive(stac);
+}
+
+void Revive_PopUp::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+void Revive_PopUp::KupioneRevive() {
+  if (Master::instance) Master::instance->WyjscieZGry();
+  eng::Destroy(&gameObject());
+}
+
+void Revive_PopUp::ZakonczGre() {
+  eng::Destroy(&gameObject());
+  if (Master::instance) {
+    Master::instance->WyjscieZGry();
+  } else {
+    eng::Log::Warning("Revive_PopUp: no run hub to end the run");
+  }
+}

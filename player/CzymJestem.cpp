@@ -1,0 +1,11 @@
+#include "player/CzymJestem.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(CzymJestem);
+
+void CzymJestem::Fields(eng::FieldVisitor& v) {
+  v("Item", Item);
+  v("Name", Name);
+}
