@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DataCr.h"
+#include "core/IntMenager.h"
 #include "core/Inventory.h"
 #include "core/Lewel.h"
 #include "core/LewelMenager.h"
@@ -56,9 +57,10 @@ class LevelFlow : public flow_test::MenuFlow {
     RunLinks::ResetRunu();
     flow_test::MenuFlow::TearDown();
   }
-  // Into the run state, as the play button does.
+  // Into the run state without the run start, which composes and streams a run of its
+  // own: these tests drive the level manager and the streamer themselves.
   void EnterRun() {
-    flow_test::Flow().BtnPlayGame(nullptr);
+    flow_test::Flow().MyStateT = static_cast<int>(IntMenager::State::Gra);
     engine.RunFrames(2);
   }
 };

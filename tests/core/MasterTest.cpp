@@ -253,27 +253,6 @@ TEST_F(HubRun, RunTimeCountsOnlyInARunAndTheLoopGoesOnAfterIt) {
   EXPECT_EQ(Hub().TimeInGame, before + 6);
 }
 
-TEST_F(HubRun, TheZombieLoopChecksEveryEightSecondsAndOnceMoreAfterTheRun) {
-  eng::SeqHandle loop = Flow().StartSequence(Hub().SprawdzaCzySpZombi());
-  engine.RunFrames(479);
-  EXPECT_EQ(Hub().SprawdzeniaZombi, 0);
-  engine.RunFrames(2);
-  EXPECT_EQ(Hub().SprawdzeniaZombi, 1);
-  engine.RunFrames(120);  // 10 s into the run
-  Flow().SetMyState(State::KoniecGry);
-  engine.RunFrames(600);
-  EXPECT_EQ(Hub().SprawdzeniaZombi, 2) << "the wait that was running ends in one more check";
-  EXPECT_FALSE(loop.IsRunning());
-}
-
-TEST_F(HubRun, TheZombieLoopStartedOutsideARunEndsAtOnce) {
-  Flow().SetMyState(State::KoniecGry);
-  eng::SeqHandle loop = Flow().StartSequence(Hub().SprawdzaCzySpZombi());
-  engine.RunFrames(600);
-  EXPECT_EQ(Hub().SprawdzeniaZombi, 0);
-  EXPECT_FALSE(loop.IsRunning());
-}
-
 TEST_F(HubRun, TheRunStartResetsTheRunButNotTheHeldRevives) {
   Hub().ReviveLiczba = 2;
   Hub().IleRazyPytamORevive = 0;
@@ -284,6 +263,37 @@ TEST_F(HubRun, TheRunStartResetsTheRunButNotTheHeldRevives) {
   EXPECT_EQ(Hub().IleRazyPytamORevive, 1);
   EXPECT_TRUE(Hub().MojaPoolaObj_.empty());
   EXPECT_EQ(stats->MozgiCollected, 0);
+}
+
+// The 8-second loop on its own: the mode says "run" without the run start, which
+// starts a loop of its own.
+class ZombieLoop : public MenuFlow {
+ protected:
+  void SetUp() override {
+    MenuFlow::SetUp();
+    Flow().MyStateT = static_cast<int>(State::Gra);
+  }
+};
+
+TEST_F(ZombieLoop, ChecksEveryEightSecondsAndOnceMoreAfterTheRun) {
+  eng::SeqHandle loop = Flow().StartSequence(Hub().SprawdzaCzySpZombi());
+  engine.RunFrames(479);
+  EXPECT_EQ(Hub().SprawdzeniaZombi, 0);
+  engine.RunFrames(2);
+  EXPECT_EQ(Hub().SprawdzeniaZombi, 1);
+  engine.RunFrames(120);  // 10 s into the run
+  Flow().MyStateT = static_cast<int>(State::KoniecGry);
+  engine.RunFrames(600);
+  EXPECT_EQ(Hub().SprawdzeniaZombi, 2) << "the wait that was running ends in one more check";
+  EXPECT_FALSE(loop.IsRunning());
+}
+
+TEST_F(ZombieLoop, StartedOutsideARunEndsAtOnce) {
+  Flow().MyStateT = static_cast<int>(State::KoniecGry);
+  eng::SeqHandle loop = Flow().StartSequence(Hub().SprawdzaCzySpZombi());
+  engine.RunFrames(600);
+  EXPECT_EQ(Hub().SprawdzeniaZombi, 0);
+  EXPECT_FALSE(loop.IsRunning());
 }
 
 }  // namespace
