@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/AudioManager.h"
 #include "core/DataCr.h"
@@ -191,18 +192,27 @@ void IntMenager::Awake() {
   instance = this;
   // The mode the flow is created in counts as reached.
   eng::RunSummary::Append("modes", StateName(MyStateT));
-  Podsumowanie();
+  // The run counts follow in a fixed order, kept across reloads of the main scene.
+  for (const char* key : {"runs", "distance", "jumps", "underground"}) DodajDoPodsumowania(key, 0);
 }
 
-// The run counts of the whole process, in a fixed order after the modes.
-void IntMenager::Podsumowanie() {
-  char podZiemia[32];
-  std::snprintf(podZiemia, sizeof podZiemia, "%.1f",
-                PlayerManager::TikiPodZiemiaRazem * PlayerManager::kTikPodZiemia);
-  eng::RunSummary::Set("runs", std::to_string(BiegiRazem));
-  eng::RunSummary::Set("distance", std::to_string(DystansRazem));
-  eng::RunSummary::Set("jumps", std::to_string(Dragon::Wyskoki));
-  eng::RunSummary::Set("underground", podZiemia);
+double IntMenager::WPodsumowaniu(const std::string& key) {
+  const std::string line = eng::RunSummary::Line();
+  const std::string k = " " + key + "=";
+  size_t at = line.find(k);
+  return at == std::string::npos ? 0 : std::atof(line.c_str() + at + k.size());
+}
+
+// Whole numbers as they are; tenths (the time underground) with one decimal.
+void IntMenager::DodajDoPodsumowania(const std::string& key, double ile) {
+  const double v = WPodsumowaniu(key) + ile;
+  char text[32];
+  if (key == "underground") {
+    std::snprintf(text, sizeof text, "%.1f", std::round(v * 10) / 10);
+  } else {
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(std::llround(v)));
+  }
+  eng::RunSummary::Set(key, text);
 }
 
 void IntMenager::Start() {
@@ -762,9 +772,10 @@ eng::Sequence IntMenager::KoniecGryE() {
   if (OknoPupUpp) eng::Destroy(OknoPupUpp.get());
   ZamknijUIinGame();
   if (WynikZespanowany) eng::Destroy(WynikZespanowany.get());
-  ++BiegiRazem;
-  if (SpamWorld::instance) DystansRazem += static_cast<int>(SpamWorld::instance->Dystans);
-  Podsumowanie();
+  DodajDoPodsumowania("runs", 1);
+  if (SpamWorld::instance) {
+    DodajDoPodsumowania("distance", static_cast<int>(SpamWorld::instance->Dystans));
+  }
 
   // The view rises into the sky.
   if (eng::FollowCamera2D* cam = FollowCam()) {

@@ -152,10 +152,10 @@ class IntMenager : public eng::Component {
   // Fade to black and reload the main scene, with no tween of the old one surviving.
   eng::Sequence SkipReset();
 
-  // Runs ended and metres run in this process, for the run summary.
-  inline static int BiegiRazem = 0;
-  inline static int DystansRazem = 0;
-  static void Podsumowanie();
+  // The headless run summary's counts of the whole process: runs ended, metres run,
+  // jumps out of the ground, seconds underground.
+  static double WPodsumowaniu(const std::string& key);
+  static void DodajDoPodsumowania(const std::string& key, double ile);
 
   // The run start's parts: the dragon's values from its upgrade levels, the boost a
   // blue coin adds at a nitro level, and the dragon's burst out of the tower.

@@ -250,8 +250,7 @@ eng::Sequence PlayerManager::JesliJestPodZiemia() {
     co_await eng::WaitForSeconds(kTikPodZiemia);
     if (!SmokJest() || !Dragon::instance->UnderGroundT) break;
     ++TikiPodZiemia;
-    ++TikiPodZiemiaRazem;
-    IntMenager::Podsumowanie();
+    IntMenager::DodajDoPodsumowania("underground", kTikPodZiemia);
     SetTimeUnderGround(static_cast<float>(TikiPodZiemia) * kTikPodZiemia);
     if (PonadLimit(TikiPodZiemia)) {
       if (Player* p = Player::instance) {

@@ -73,8 +73,6 @@ class PlayerManager : public eng::Component {
 
   // Whole ticks of the dive the timer is counting now; TimeUnderGround is made from them.
   int TikiPodZiemia = 0;
-  // Ticks over every run of this process, for the run summary.
-  inline static int TikiPodZiemiaRazem = 0;
 
   int CoinCollected() const { return CoinCollectedT; }
   void SetCoinCollected(int v);

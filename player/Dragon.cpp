@@ -413,8 +413,7 @@ void Dragon::DiveCycle() {
       float m = v.magnitude();
       eng::Vec2 kierunek = m > 0.00001f ? v / m : eng::Vec2{0, 0};
       rig.AddForce(kierunek * sila, eng::ForceMode2D::Impulse);
-      ++Wyskoki;
-      IntMenager::Podsumowanie();
+      IntMenager::DodajDoPodsumowania("jumps", 1);
     }
     if (KsiezAnimSkr) KsiezAnimSkr->Jump();
     TimeG = 0;

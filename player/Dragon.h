@@ -110,9 +110,6 @@ class Dragon : public eng::Component {
   eng::Vec3 LastPlamaPoz;
   float TimeNurkPodzT = 0.7f;
 
-  // Jumps out of the ground so far in this process, for the run summary.
-  inline static int Wyskoki = 0;
-
   // Diving: the main collider off and the second one out of everything's way.
   bool Nurkuj() const { return NurkujT; }
   void SetNurkuj(bool v);

@@ -1,0 +1,96 @@
+// Every template the run can ask for is there and carries what the code needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/StoreItemsClass.h"
+#include "frontend/Revive_PopUp.h"
+#include "frontend/Store.h"
+#include "frontend/Wynik.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/UIButton.h"
+#include "player/CzymJestem.h"
+#include "player/Dragon.h"
+#include "player/Player.h"
+
+namespace {
+
+// Log lines at error level while it lives.
+class Bledy {
+ public:
+  Bledy() {
+    previous_ = eng::Log::SetSink([this](eng::LogLevel level, std::string_view) {
+      if (level >= eng::LogLevel::Error) ++ile;
+    });
+  }
+  ~Bledy() { eng::Log::SetSink(previous_); }
+  int ile = 0;
+
+ private:
+  eng::Log::Sink previous_;
+};
+
+TEST(DragonContent, EveryDragonAnItemCanCallForMovesAndHasABody) {
+  eng::Engine engine;
+  Bledy bledy;
+  int smoki = 0;
+  const auto dir = std::filesystem::path(GAME_ASSETS_DIR) / "resources" / "Data" / "Items";
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    auto item = engine.resources().Load<StoreItemsClass>("Data/Items/" + e.path().stem().string());
+    ASSERT_TRUE(item) << e.path();
+    if (item->SciezkaDoDragona.empty()) continue;
+    ++smoki;
+    auto prefab = engine.resources().LoadPrefab(item->SciezkaDoDragona);
+    ASSERT_TRUE(prefab) << item->SciezkaDoDragona;
+    eng::GameObject* o = eng::Instantiate(*prefab, {0, 100, 0}, eng::Quat::identity());
+    Dragon* d = o->GetComponent<Dragon>();
+    ASSERT_NE(d, nullptr) << item->SciezkaDoDragona;
+    EXPECT_TRUE(d->Rig && d->myKol && d->myKol2) << item->SciezkaDoDragona;
+    EXPECT_GT(d->Speed, 0);
+    EXPECT_GE(d->MaxSpeedX, 20) << "the other parts' speeds expect 20 to 25";
+    EXPECT_LE(d->MaxSpeedX, 25);
+    EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaKol2);
+    EXPECT_NE(d->ZiemiaLayer & (1u << 14), 0u) << "buildings are dug through";
+    Player* p = o->GetComponent<Player>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->Ogon_.empty());
+    EXPECT_FALSE(p->Rozw2D.empty());
+    eng::DestroyImmediate(o);
+  }
+  EXPECT_EQ(smoki, 6) << "three permanent dragons and three dragon power-ups";
+  EXPECT_EQ(bledy.ile, 0);
+}
+
+TEST(DragonContent, TheRunEndsScreensAndCrates) {
+  eng::Engine engine;
+  Bledy bledy;
+  auto wynik = engine.resources().LoadPrefab("Interface/Wynik");
+  ASSERT_TRUE(wynik);
+  EXPECT_NE(wynik->root()->GetComponent<Wynik>(), nullptr);
+  auto store = engine.resources().LoadPrefab("Interface/Store");
+  ASSERT_TRUE(store);
+  EXPECT_NE(store->root()->GetComponent<Store>(), nullptr);
+  auto revive = engine.resources().LoadPrefab("Interface/RevivePOPUP");
+  ASSERT_TRUE(revive);
+  EXPECT_NE(revive->root()->GetComponent<Revive_PopUp>(), nullptr);
+  eng::Transform* koniec = revive->root()->transform().Find("Kont/BtnKoniec");
+  ASSERT_NE(koniec, nullptr);
+  const auto* b = koniec->gameObject().GetComponent<eng::UIButton>();
+  ASSERT_TRUE(b && !b->onClick.empty());
+  EXPECT_EQ(b->onClick.front().method, "ZakonczGre") << "the offer can be declined";
+  for (const char* crate : {"PickUp/SkrzynkaRig", "PickUp/SkrzynkaRigSpace"}) {
+    auto p = engine.resources().LoadPrefab(crate);
+    ASSERT_TRUE(p) << crate;
+    EXPECT_NE(p->root()->GetComponent<CzymJestem>(), nullptr) << crate;
+  }
+  EXPECT_EQ(bledy.ile, 0);
+}
+
+}  // namespace

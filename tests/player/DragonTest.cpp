@@ -1,0 +1,129 @@
+// The dragon's movement: the dive and its colliders, the physics step's limits, the
+// jump out of the ground, and the feel the templates are tuned for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/IntMenager.h"
+#include "core/Master.h"
+#include "platform/core/Time.h"
+#include "tests/player/DragonFixture.h"
+
+namespace dragon_test {
+namespace {
+
+TEST_F(FlatGround, ADiveSwitchesTheMainColliderOffAndTheSecondOutOfTheWayUntilTheJump) {
+  Dragon* d = BiegnacySmok();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->NaKrawedzi()) << "landed and running on the surface";
+  ASSERT_TRUE(d->myKol->enabled());
+  EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaKol2);
+
+  Palec(true);
+  engine.RunFrames(1);
+  EXPECT_TRUE(d->Nurkuj());
+  EXPECT_FALSE(d->myKol->enabled());
+  EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaNurkowania);
+  engine.RunFrames(20);
+  EXPECT_TRUE(d->Nurkuj()) << "the dive lasts as long as the finger is down";
+  EXPECT_TRUE(d->UnderGround());
+
+  Palec(false);
+  engine.RunFrames(1);
+  EXPECT_FALSE(d->Nurkuj());
+  EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaKol2) << "no loose body overlaps";
+  EXPECT_FALSE(d->myKol->enabled()) << "only the jump out of the ground brings it back";
+
+  ASSERT_TRUE(RunUntil(
+      engine, [d] { return !d->UnderGround(); }, 120));
+  engine.RunFrames(2);
+  EXPECT_TRUE(d->myKol->enabled());
+}
+
+TEST_F(FlatGround, SpeedLimitsActOncePerPhysicsStepWhateverTheFrameRate) {
+  Dragon* d = Smok(0, 50);
+  d->Rig->SetGravityScale(0);
+  d->Rig->SetLinearDrag(0);
+  d->MaxSpeedX = 1;      // above it, 1 % off every step
+  d->MinSpeedX = -1000;  // never below the minimum
+  d->MaxSpeedY = 0;      // no vertical damping
+  d->Rig->SetVelocity({10, 0});
+  const double t0 = eng::Time::fixedTime();
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 30);  // 1 s in 30 frames
+  const int steps = static_cast<int>(std::lround((eng::Time::fixedTime() - t0) / 0.02));
+  EXPECT_EQ(steps, 50);
+  EXPECT_NEAR(d->Rig->velocity().x, 10 * std::pow(0.99, steps), 1e-3);
+}
+
+TEST(DragonNumbers, JumpImpulseAndDiggingPitch) {
+  Dragon d;
+  struct {
+    float timeG, sila;
+  } skoki[] = {{0, 0}, {9.6f, 0}, {10, 0}, {20, 11}, {40, 12}};
+  for (auto s : skoki) EXPECT_FLOAT_EQ(d.SilaWyskoku(s.timeG), s.sila) << s.timeG;
+  EXPECT_FLOAT_EQ(Dragon::WysokoscDzwieku(15), 1);
+  EXPECT_FLOAT_EQ(Dragon::WysokoscDzwieku(20), 1.3333334f);
+  EXPECT_FLOAT_EQ(Dragon::WysokoscDzwieku(35), 1.3333334f);
+}
+
+// A dig of 25 physics steps leaves a timer of 20: the jump's blast power is 10 and the
+// impulse 11 along the flight.
+TEST_F(FlatGround, AJumpAfterADigOfHalfASecond) {
+  eng::CreateGameObject("Master")->AddComponent<Master>();
+  Dragon* d = Smok(0, 20);
+  d->Rig->SetGravityScale(0);
+  d->Rig->SetLinearDrag(0);
+  d->myKol->SetEnabled(false);  // as after a dive that has just ended
+  for (int i = 0; i < 25; ++i) d->TimeG += 0.02f * 40;
+  d->Rig->SetVelocity({20, 0});
+  const float m = d->Rig->mass();
+  engine.RunFrames(2);
+  EXPECT_FLOAT_EQ(Master::instance->MocBonbDrag, 10);
+  EXPECT_TRUE(d->myKol->enabled());
+  EXPECT_FLOAT_EQ(d->TimeG, 0);
+  EXPECT_NEAR(d->Rig->velocity().x, 20 + 11 / m, 0.3f);
+}
+
+TEST_F(FlatGround, AHeldFingerKeepsTheUndergroundDampingAtItsStart) {
+  Dragon* d = BiegnacySmok();
+  Palec(true);
+  engine.RunFrames(40);
+  ASSERT_TRUE(d->UnderGround());
+  EXPECT_LT(d->TimeNurkPodzT, 0.72f) << "each held-finger report puts it back to 0.7";
+  Palec(false);
+}
+
+// What the templates are tuned for: holding dives and keeps digging, letting go bursts
+// out in a jump.
+TEST_F(FlatGround, HoldingDigsAndLettingGoBurstsOutInAJump) {
+  Dragon* d = BiegnacySmok();
+  const double skoki = IntMenager::WPodsumowaniu("jumps");
+  Palec(true);
+  engine.RunFrames(30);
+  EXPECT_TRUE(d->UnderGround()) << "half a second of holding takes it under";
+  int pod = 0;
+  float najglebiej = 0;
+  for (int i = 0; i < 180; ++i) {
+    engine.RunFrames(1);
+    pod += d->UnderGround() ? 1 : 0;
+    najglebiej = std::min(najglebiej, Y(*d));
+  }
+  EXPECT_GE(pod, 170) << "three seconds more of holding, almost all of them underground";
+  EXPECT_LT(najglebiej, -1.5f) << "it digs below the surface";
+  EXPECT_GT(najglebiej, -25.0f) << "not down to the bottom of the world";
+
+  Palec(false);
+  ASSERT_TRUE(RunUntil(
+      engine, [d] { return !d->UnderGround(); }, 60));
+  EXPECT_GT(d->Rig->velocity().y, 8) << "it leaves the ground rising fast";
+  EXPECT_EQ(IntMenager::WPodsumowaniu("jumps"), skoki + 1) << "counted in the run summary";
+  float szczyt = 0;
+  for (int i = 0; i < 90; ++i) {
+    engine.RunFrames(1);
+    szczyt = std::max(szczyt, Y(*d));
+  }
+  EXPECT_GT(szczyt, 2.5f) << "a jump well above its own size";
+}
+
+}  // namespace
+}  // namespace dragon_test
