@@ -109,6 +109,8 @@ void Dragon::Awake() {
   Graj(PartikleGround.get(), false);
   instance = this;
   Rig = gameObject().GetComponent<eng::Rigidbody2D>();
+  if (MaskaKolka) MaskaKolka->SetEnabled(false);
+  if (TrailPodstawowyZiemi) TrailPodstawowyZiemi->emitting = false;
   Audio = gameObject().GetComponent<eng::AudioSource>();
   if (SmokeTraill) SmokeTraill->emitting = false;
   if (BoostTraill) BoostTraill->emitting = false;
@@ -184,6 +186,9 @@ void Dragon::SetNurkuj(bool v) {
 void Dragon::SetUnderGround(bool v) {
   if (v == UnderGroundT) return;
   UnderGroundT = v;
+  // The tunnel shows only while there is one.
+  if (MaskaKolka) MaskaKolka->SetEnabled(v);
+  if (TrailPodstawowyZiemi) TrailPodstawowyZiemi->emitting = v;
   if (v) {
     if (PlayerManager::instance) PlayerManager::instance->PodZiemiaNaliczaj();
     Graj(PartikleGround.get(), true);
