@@ -157,6 +157,23 @@ TEST_F(RunEnd, FromTheResultsToTheStoreAndBackToTheMenu) {
   EXPECT_TRUE(ModesEndWith("KoniecGry,Store,Wyjscie_Z_wiezy,WczytujeScene,MenuGlowne")) << Modes();
 }
 
+// Once a second in a run: a dragon that fell far below the world is put back above it,
+// and one close to the end of the streamed world gets a moment of slow motion.
+TEST_F(MenuFlow, TheBodysGuardLiftsAFallenDragonAndSlowsNearTheWorldsEnd) {
+  Flow().MyStateT = static_cast<int>(State::Gra);  // the mode without its run start
+  auto prefab = engine.resources().LoadPrefab("Dragons/SmokCzerwony");
+  eng::GameObject* o = eng::Instantiate(*prefab, {0, -300, 0}, eng::Quat::identity());
+  SpamWorld::instance->PozOfEnd = {1000, 0, 0};
+  ASSERT_TRUE(RunUntil(
+      engine, [o] { return o->transform().position().y > 0; }, 61));
+  EXPECT_NEAR(o->transform().position().y, 200, 2);
+
+  const double slowmo = IntMenager::WPodsumowaniu("slowmo");
+  SpamWorld::instance->PozOfEnd = {o->transform().position().x + 30, 0, 0};
+  engine.RunFrames(61);
+  EXPECT_GT(IntMenager::WPodsumowaniu("slowmo"), slowmo);
+}
+
 // A background plane's pool that never comes back is given up on after the limit.
 TEST_F(MenuFlow, WaitingForAPoolThatNeverComesBackHasALimit) {
   bool jest = true;
