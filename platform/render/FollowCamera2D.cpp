@@ -264,6 +264,33 @@ void FollowCamera2D::ComputeGoal() {
   goal_ = mid_ + Vec2{offsetX * half * aspect(), offsetY * half};
 }
 
+// The offsets look ahead of the targets, but never so far that a followed target leaves
+// the view: the game's look-ahead at top speed would otherwise put the dragon past the
+// screen's edge. Only the offsets' push is held back; the weighted mid point stands.
+void FollowCamera2D::KeepTargetsInView() {
+  constexpr float kKeep = 0.8f;  // share of the half view a target may go out to
+  float halfW = size_ * aspect() * kKeep, halfH = size_ * kKeep;
+  bool any = false;
+  Vec2 lo{}, hi{};
+  for (auto& t : targets_) {
+    if (t.weight <= 0 || t.removing) continue;
+    if (!any) {
+      lo = hi = t.lastPosition;
+      any = true;
+    }
+    lo = {std::min(lo.x, t.lastPosition.x), std::min(lo.y, t.lastPosition.y)};
+    hi = {std::max(hi.x, t.lastPosition.x), std::max(hi.y, t.lastPosition.y)};
+  }
+  if (!any) return;
+  auto hold = [](float goal, float mid, float lowest, float highest, float half) {
+    if (goal > mid) return std::max(mid, std::min(goal, lowest + half));
+    if (goal < mid) return std::min(mid, std::max(goal, highest - half));
+    return goal;
+  };
+  goal_.x = hold(goal_.x, mid_.x, lo.x, hi.x, halfW);
+  goal_.y = hold(goal_.y, mid_.y, lo.y, hi.y, halfH);
+}
+
 void FollowCamera2D::UpdateSize(float dt) {
   if (sizeDuration_ > 0) {
     sizeElapsed_ += dt;
@@ -339,6 +366,7 @@ void FollowCamera2D::Tick(float dt) {
   UpdateBlends(dt);
   ComputeGoal();
   UpdateSize(dt);
+  KeepTargetsInView();
   auto follow = [dt](float cur, float goal, float& vel, float smooth) {
     if (smooth <= 0 || dt <= 0) {
       vel = 0;

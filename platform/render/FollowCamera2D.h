@@ -119,6 +119,7 @@ class FollowCamera2D : public Component {
   void UpdateBlends(float dt);
   void ComputeGoal();
   void UpdateSize(float dt);
+  void KeepTargetsInView();
   void UpdateShake(float dt);
   void Apply();
   float TotalWeight() const;

@@ -170,3 +170,27 @@ TEST_F(FollowCamera, RunsInTheCameraPhaseAfterLateUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's look-ahead at top speed: the runner and a point 40 m ahead, with the full
+// horizontal offset. The offset may look ahead, but never push the runner out of view.
+TEST_F(FollowCamera, OffsetsNeverPushAFollowedTargetOutOfView) {
+  follow->zoomToFit = true;
+  follow->UpdateScreenSize(11, 0, CameraEase::Linear);
+  follow->horizontalFollowSmoothness = 0.05f;
+  Transform* runner = Target("runner", {0, 0});
+  Transform* ahead = Target("ahead", {40, 0});
+  follow->AddCameraTarget(ahead, 0.6f, 0.7f, 0);
+  follow->AddCameraTarget(runner, 1, 0.9f, 0);
+  follow->offsetX = 1;
+  Run(3);
+  float halfWidth = follow->orthographicSize() * cam->aspect();
+  EXPECT_GT(follow->position().x, 15) << "it still looks ahead";
+  EXPECT_LT(follow->position().x - halfWidth, 0) << "the runner is inside the view";
+  follow->offsetX = 0;
+  Run(3);
+  EXPECT_NEAR(follow->position().x, 15, 0.1f) << "without offset the weighted mid point stands";
+}
+
+}  // namespace
