@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Master.h"
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
@@ -25,8 +24,6 @@ void BonusObj::Awake() {
 
 // Read while the pool is spawning it: the score and place of its own request.
 void BonusObj::OnSpawned() {
-  WlasneCzesci::Odnow(TekstObj, gameObject());
-  WlasneCzesci::Odnow(trans, gameObject());
   Master* m = Master::instance;
   if (!m) return;
   if (TekstObj) TekstObj->SetText("+" + std::to_string(m->LastScore));

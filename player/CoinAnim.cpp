@@ -1,6 +1,5 @@
 #include "player/CoinAnim.h"
 
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -17,4 +16,4 @@ void CoinAnim::Awake() {
   if (!trans) trans = &transform();
 }
 
-void CoinAnim::OnEnable() { WlasneCzesci::Odnow(trans, gameObject()); }
+void CoinAnim::OnEnable() {}

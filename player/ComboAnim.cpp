@@ -1,7 +1,6 @@
 #include "player/ComboAnim.h"
 
 #include "core/Master.h"
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -20,7 +19,6 @@ void ComboAnim::Fields(eng::FieldVisitor& v) {
 
 // Read while the pool is spawning it: two captions of one frame keep their own places.
 void ComboAnim::OnEnable() {
-  WlasneCzesci::Odnow(Label, gameObject());
   Master* m = Master::instance;
   if (!m) return;
   Poz = m->PozCombo;

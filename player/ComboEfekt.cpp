@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Master.h"
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -29,8 +28,6 @@ int KtoryObrazek(const std::string& rodzaj) {
 
 // Read while the pool is spawning it: the kind, place and target of its own request.
 void ComboEfekt::OnEnable() {
-  WlasneCzesci::Odnow(Label, gameObject());
-  WlasneCzesci::Odnow(RodzajeObj, gameObject());
   Master* m = Master::instance;
   if (!m) return;
   // Any other kind leaves the pictures as they were.

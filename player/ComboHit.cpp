@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/Master.h"
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -28,7 +27,6 @@ std::string Liczba(float f) {
 
 // Read while the pool is spawning it: the amount, place and target of its own request.
 void ComboHit::OnEnable() {
-  WlasneCzesci::Odnow(Label, gameObject());
   Master* m = Master::instance;
   if (!m) return;
   if (Label) Label->SetText("-" + Liczba(m->GetHitAmmount));

@@ -1,7 +1,6 @@
 #include "world/BomaSet.h"
 
 #include "core/Master.h"
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
@@ -36,7 +35,6 @@ void BomaSet::Awake() {
 // The size and time of this blast are the ones written by the request that spawned it,
 // read now: a second request in the same frame writes its own before its own spawn.
 void BomaSet::OnSpawned() {
-  WlasneCzesci::Odnow(trans, gameObject());
   Master* m = Master::instance;
   if (m) {
     EndSize = m->SizeBomb;

@@ -1,7 +1,6 @@
 #include "world/SkokeKonst.h"
 
 #include "core/Master.h"
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -19,7 +18,6 @@ void SkokeKonst::Fields(eng::FieldVisitor& v) {
 
 // The hub writes where and for how long just before it spawns the copy.
 void SkokeKonst::OnSpawned() {
-  WlasneCzesci::Odnow(Parti, gameObject());
   if (!Parti) Parti = GetComponent<eng::ParticleSystem>();
   if (Parti) Parti->Play();
   Master* m = Master::instance;

@@ -1,6 +1,5 @@
 #include "world/usunPoCzasie.h"
 
-#include "core/WlasneCzesci.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,7 +22,6 @@ void usunPoCzasie::Methods(eng::MethodTable& t) {
 }
 
 void usunPoCzasie::OnEnable() {
-  WlasneCzesci::Odnow(SprajtDoMigania, gameObject());
   On();
   StartSequence(UsunE());
 }
