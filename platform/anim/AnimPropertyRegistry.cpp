@@ -10,19 +10,6 @@ std::string Key(std::string_view type, std::string_view property) {
   return k;
 }
 
-float& Channel(Color& c, int ch) {
-  switch (ch) {
-    case 0:
-      return c.r;
-    case 1:
-      return c.g;
-    case 2:
-      return c.b;
-    default:
-      return c.a;
-  }
-}
-
 }  // namespace
 
 AnimPropertyRegistry& AnimPropertyRegistry::Get() {
@@ -43,11 +30,11 @@ void AnimPropertyRegistry::RegisterColor(const std::string& type, const std::str
   for (int ch = 0; ch < 4; ++ch) {
     auto channelGet = [get, ch](Component& c) {
       Color v = get(c);
-      return Channel(v, ch);
+      return v[ch];
     };
     auto channelSet = [get, set, ch](Component& c, float value) {
       Color v = get(c);
-      Channel(v, ch) = value;
+      v[ch] = value;
       set(c, v);
     };
     RegisterFloat(type, property + kChannels[ch], channelGet, channelSet, find);

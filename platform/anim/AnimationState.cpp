@@ -366,17 +366,7 @@ float AnimationState::Setup(int channel) const {
     }
   }
   int s = channel - boneChannels_;
-  const Color& c = d.slots[s / 4].color;
-  switch (s % 4) {
-    case 0:
-      return c.r;
-    case 1:
-      return c.g;
-    case 2:
-      return c.b;
-    default:
-      return c.a;
-  }
+  return d.slots[s / 4].color[s % 4];
 }
 
 float AnimationState::Base(int channel) const {

@@ -134,6 +134,9 @@ struct Color {
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   constexpr bool operator==(const Color&) const = default;
+  // Channels by index, 0..3 for r, g, b, a (anything above 3 is alpha).
+  float& operator[](int i) { return i == 0 ? r : i == 1 ? g : i == 2 ? b : a; }
+  float operator[](int i) const { return i == 0 ? r : i == 1 ? g : i == 2 ? b : a; }
   static Color Lerp(Color x, Color y, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return x + (y - x) * t;

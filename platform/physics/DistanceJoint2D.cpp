@@ -23,11 +23,7 @@ b2Joint* DistanceJoint2D::Create(b2World& world, b2Body* own, b2Body* other) {
   if (autoDistance_) distance_ = (wb - wa).Length();
   float length = std::max(distance_, b2_linearSlop);
   b2DistanceJointDef def;
-  def.bodyA = own;
-  def.bodyB = other;
-  def.collideConnected = enableCollision();
-  def.localAnchorA = own->GetLocalPoint(wa);
-  def.localAnchorB = other->GetLocalPoint(wb);
+  FillBodiesAndAnchors(def, own, other, wa, wb);
   def.length = length;
   def.maxLength = length;
   def.minLength = maxDistanceOnly_ ? 0.0f : length;

@@ -16,11 +16,7 @@ void FixedJoint2D::AnchoredFields(FieldVisitor& v) {
 
 b2Joint* FixedJoint2D::Create(b2World& world, b2Body* own, b2Body* other) {
   b2WeldJointDef def;
-  def.bodyA = own;
-  def.bodyB = other;
-  def.collideConnected = enableCollision();
-  def.localAnchorA = own->GetLocalPoint(WorldAnchor());
-  def.localAnchorB = other->GetLocalPoint(ConnectedWorldAnchor());
+  FillBodiesAndAnchors(def, own, other, WorldAnchor(), ConnectedWorldAnchor());
   def.referenceAngle = other->GetAngle() - own->GetAngle();
   if (frequency_ > 0) {
     b2AngularStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), own,

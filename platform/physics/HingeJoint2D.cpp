@@ -18,11 +18,7 @@ void HingeJoint2D::AnchoredFields(FieldVisitor& v) {
 
 b2Joint* HingeJoint2D::Create(b2World& world, b2Body* own, b2Body* other) {
   b2RevoluteJointDef def;
-  def.bodyA = own;
-  def.bodyB = other;
-  def.collideConnected = enableCollision();
-  def.localAnchorA = own->GetLocalPoint(WorldAnchor());
-  def.localAnchorB = other->GetLocalPoint(ConnectedWorldAnchor());
+  FillBodiesAndAnchors(def, own, other, WorldAnchor(), ConnectedWorldAnchor());
   def.referenceAngle = other->GetAngle() - own->GetAngle();
   def.enableLimit = useLimits_;
   def.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;

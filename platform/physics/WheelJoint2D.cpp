@@ -18,13 +18,7 @@ void WheelJoint2D::AnchoredFields(FieldVisitor& v) {
 
 b2Joint* WheelJoint2D::Create(b2World& world, b2Body* own, b2Body* other) {
   b2WheelJointDef def;
-  def.bodyA = own;
-  def.bodyB = other;
-  def.collideConnected = enableCollision();
-  b2Vec2 wa = WorldAnchor();
-  b2Vec2 wb = ConnectedWorldAnchor();
-  def.localAnchorA = own->GetLocalPoint(wa);
-  def.localAnchorB = other->GetLocalPoint(wb);
+  FillBodiesAndAnchors(def, own, other, WorldAnchor(), ConnectedWorldAnchor());
   float a = suspension_.angle * kDeg2Rad;
   b2Vec2 axis = own->GetLocalVector(b2Vec2(std::cos(a), std::sin(a)));
   axis.Normalize();
