@@ -20,6 +20,7 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -41,6 +42,23 @@
 REGISTER_COMPONENT(PlayerManager);
 
 namespace {
+
+// Whether the dragon is free to run: a living dragon in a run at full speed, with no
+// window over it. Only then does standing still mean it is held.
+bool WolnyBieg() {
+  IntMenager* im = IntMenager::instance.get();
+  Master* m = Master::instance.get();
+  Player* p = Player::instance.get();
+  if (!im || !m || !p || !im->Is(IntMenager::State::Gra) || im->OknoNaEkranie()) return false;
+  return !m->Pauza && !m->GameOverB && m->_time() == 1.0f && !p->Deth;
+}
+
+int WartoscWPodsumowaniu(const std::string& key) {
+  const std::string line = eng::RunSummary::Line();
+  const std::string k = " " + key + "=";
+  const size_t at = line.find(k);
+  return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + k.size());
+}
 
 DataCr::PlayerData* Profil() {
   return DataCr::instance && DataCr::instance->InstDataKlas ? DataCr::instance->InstDataKlas.get()
@@ -101,6 +119,7 @@ void PlayerManager::Methods(eng::MethodTable& t) {
 
 void PlayerManager::Awake() {
   instance = this;
+  eng::RunSummary::Set("stalls", std::to_string(WartoscWPodsumowaniu("stalls")));
   SetVisible(UnderGroundUi, false);
 }
 
@@ -125,6 +144,24 @@ eng::Sequence PlayerManager::UstawieniaE() {
 
 void PlayerManager::Update() {
   if (BoostAmountT > 0) SetAlphaBoostu(AlphaBoostuT - 0.5f * eng::Time::deltaTime());
+  PilnujPostoju();
+}
+
+void PlayerManager::PilnujPostoju() {
+  constexpr float kOkno = 1.0f;      // seconds watched at a time
+  constexpr float kMinDroga = 0.5f;  // units the dragon must make in that time
+  if (!WolnyBieg()) {
+    postojCzas_ = 0;
+    return;
+  }
+  const float x = Player::instance->transform().position().x;
+  if (postojCzas_ == 0) postojStartX_ = x;
+  postojCzas_ += eng::Time::deltaTime();
+  if (postojCzas_ + 1e-4f < kOkno) return;
+  if (x - postojStartX_ < kMinDroga) {
+    eng::RunSummary::Set("stalls", std::to_string(WartoscWPodsumowaniu("stalls") + 1));
+  }
+  postojCzas_ = 0;
 }
 
 // ---- properties ----

@@ -135,6 +135,11 @@ class PlayerManager : public eng::Component {
 
  private:
   eng::Sequence UstawieniaE();
+  // Counts in the run summary ("stalls=") every second of free running in which the
+  // living dragon got less than half a unit further: a body held by something.
+  void PilnujPostoju();
+  float postojCzas_ = 0;
+  float postojStartX_ = 0;
   // The cut-ins' shared steps: the camera on `cel` and slow motion, then full speed.
   void CutInStart(eng::Transform* cel, float zoom);
   bool settingsApplied_ = false;

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Joint2D.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsMath.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -70,6 +71,7 @@ class NearbyFixtures : public b2QueryCallback {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, -9.81f)) {
   std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu);
+  LayerTable::Load(*this, LayerTable::DefaultFile(engine.assetsDir()));
   world_.SetContactListener(this);
   world_.SetContactFilter(this);
   world_.SetDestructionListener(this);

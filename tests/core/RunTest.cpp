@@ -159,6 +159,29 @@ TEST_F(RunEnd, FromTheResultsToTheStoreAndBackToTheMenu) {
 
 // Once a second in a run: a dragon that fell far below the world is put back above it,
 // and one close to the end of the streamed world gets a moment of slow motion.
+int Postoje() {
+  const std::string line = eng::RunSummary::Line();
+  const size_t at = line.find(" stalls=");
+  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 8);
+}
+
+// A dragon held in place counts a stall for every second of free running, and none
+// while the game is paused.
+TEST_F(RunEnd, AHeldDragonCountsStallsOnlyWhileRunningFree) {
+  DoSmoka();
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return Flow().Is(State::Gra); }, 900));
+  engine.RunFrames(120);
+  EXPECT_EQ(Postoje(), 0) << "a dragon out of the tower runs free";
+  Dragon::instance->Rig->SetConstraints(eng::kFreezePositionX);
+  engine.RunFrames(185);
+  EXPECT_GE(Postoje(), 2);
+  const int przedPauza = Postoje();
+  Flow().Btn_Pauza();
+  engine.RunFrames(180);
+  EXPECT_EQ(Postoje(), przedPauza) << "a pause is no stall";
+}
+
 TEST_F(MenuFlow, TheBodysGuardLiftsAFallenDragonAndSlowsNearTheWorldsEnd) {
   Flow().MyStateT = static_cast<int>(State::Gra);  // the mode without its run start
   auto prefab = engine.resources().LoadPrefab("Dragons/SmokCzerwony");

@@ -55,6 +55,26 @@ TEST_F(FlatGround, SpeedLimitsActOncePerPhysicsStepWhateverTheFrameRate) {
   EXPECT_NEAR(d->Rig->velocity().x, 10 * std::pow(0.99, steps), 1e-3);
 }
 
+// The dragon's colliders pass through an enemy's body on the surface and in a dive;
+// the enemy's own trigger handles the meeting.
+TEST_F(FlatGround, TheDragonRunsAndDivesThroughAWalker) {
+  for (bool nurkuje : {false, true}) {
+    SCOPED_TRACE(nurkuje ? "diving" : "running");
+    Dragon* d = BiegnacySmok();
+    ASSERT_NE(d, nullptr);
+    const float x0 = d->transform().position().x;
+    auto walker = engine.resources().LoadPrefab("A_Pref/Zombie/World0/EnZom3Cywil");
+    ASSERT_TRUE(walker);
+    eng::Instantiate(*walker, {x0 + 3, nurkuje ? -1.0f : 0.0f, 0}, eng::Quat::identity());
+    if (nurkuje) Palec(true);
+    engine.RunFrames(60);
+    if (nurkuje) Palec(false);
+    EXPECT_GT(d->transform().position().x, x0 + 6) << "held at the walker";
+    eng::Destroy(&d->gameObject());
+    engine.RunFrames(1);
+  }
+}
+
 TEST(DragonNumbers, JumpImpulseAndDiggingPitch) {
   Dragon d;
   struct {

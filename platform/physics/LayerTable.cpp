@@ -1,0 +1,81 @@
+#include "platform/physics/LayerTable.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/ObjectBuilder.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace eng {
+
+namespace {
+
+using Names = std::map<std::string, int>;
+
+bool ReadNames(const Json& layers, const std::string& source, Names& out) {
+  if (!layers.is_object()) {
+    Log::Error("layer table ", source, ": \"layers\" must map names to numbers 0..31");
+    return false;
+  }
+  for (const auto& [name, number] : layers.items()) {
+    if (!number.is_number_integer() || number.get<int>() < 0 || number.get<int>() > 31) {
+      Log::Error("layer table ", source, ": layer '", name, "' has ", number.dump(),
+                 ", not a number from 0 to 31; skipped");
+      continue;
+    }
+    out[name] = number.get<int>();
+  }
+  return true;
+}
+
+int Find(const Names& names, const Json& name, const std::string& source) {
+  if (name.is_string()) {
+    auto it = names.find(name.get<std::string>());
+    if (it != names.end()) return it->second;
+  }
+  Log::Error("layer table ", source, ": unknown layer ", name.dump(), "; its row is skipped");
+  return -1;
+}
+
+}  // namespace
+
+bool LayerTable::Load(PhysicsWorld& world, const std::filesystem::path& file) {
+  Json doc;
+  std::string error;
+  if (!ObjectBuilder::ReadJsonFile(file, doc, error)) {
+    Log::Warning("layer table: ", error, "; every layer collides with every other");
+    return false;
+  }
+  return Apply(world, doc, file.string());
+}
+
+bool LayerTable::Apply(PhysicsWorld& world, const Json& doc, const std::string& source) {
+  Names names;
+  if (!doc.is_object() || !doc.contains("layers") || !ReadNames(doc["layers"], source, names)) {
+    if (!doc.is_object() || !doc.contains("layers")) {
+      Log::Error("layer table ", source, ": expected {\"layers\": {name: number}, ...}");
+    }
+    return false;
+  }
+  if (!doc.contains("noCollision")) return true;
+  const Json& rows = doc["noCollision"];
+  if (!rows.is_object()) {
+    Log::Error("layer table ", source, ": \"noCollision\" must map a layer to a list of layers");
+    return false;
+  }
+  for (const auto& [name, others] : rows.items()) {
+    const int a = Find(names, Json(name), source);
+    if (a < 0) continue;
+    if (!others.is_array()) {
+      Log::Error("layer table ", source, ": the row of '", name, "' is not a list; skipped");
+      continue;
+    }
+    for (const Json& other : others) {
+      const int b = Find(names, other, source);
+      if (b >= 0) world.SetLayerCollision(a, b, false);
+    }
+  }
+  return true;
+}
+
+}  // namespace eng
