@@ -157,8 +157,6 @@ TEST_F(RunEnd, FromTheResultsToTheStoreAndBackToTheMenu) {
   EXPECT_TRUE(ModesEndWith("KoniecGry,Store,Wyjscie_Z_wiezy,WczytujeScene,MenuGlowne")) << Modes();
 }
 
-// Once a second in a run: a dragon that fell far below the world is put back above it,
-// and one close to the end of the streamed world gets a moment of slow motion.
 int Postoje() {
   const std::string line = eng::RunSummary::Line();
   const size_t at = line.find(" stalls=");
@@ -182,6 +180,8 @@ TEST_F(RunEnd, AHeldDragonCountsStallsOnlyWhileRunningFree) {
   EXPECT_EQ(Postoje(), przedPauza) << "a pause is no stall";
 }
 
+// Once a second in a run: a dragon that fell far below the world is put back above it,
+// and one close to the end of the streamed world gets a moment of slow motion.
 TEST_F(MenuFlow, TheBodysGuardLiftsAFallenDragonAndSlowsNearTheWorldsEnd) {
   Flow().MyStateT = static_cast<int>(State::Gra);  // the mode without its run start
   auto prefab = engine.resources().LoadPrefab("Dragons/SmokCzerwony");

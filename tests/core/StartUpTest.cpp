@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "core/Lewel.h"
+#include "core/Master.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UISystem.h"
+#include "player/Player.h"
 #include "tests/core/FlowFixture.h"
 
 namespace flow_test {
@@ -68,6 +72,52 @@ TEST_F(StartUp, SkippingTheStoryReloadsIntoTheMenuWithNoOldTweenLeft) {
   ASSERT_TRUE(RunUntil(
       engine, [] { return IntMenager::instance && Flow().Is(State::MenuGlowne); }, 600));
   EXPECT_EQ(Modes(), "Reset,Start,NoweIntro,Reset,Start,WczytujeScene,MenuGlowne");
+}
+
+void Escape(eng::Engine& engine) {
+  eng::Input::InjectKeyDown(eng::InputKey::Escape);
+  engine.RunFrames(1);
+  eng::Input::InjectKeyUp(eng::InputKey::Escape);
+  engine.RunFrames(1);
+}
+
+// The story leaves the input lock on through the first run, so Escape does nothing
+// there, not even behind the pause window; the results clear it, and the next run
+// pauses on Escape.
+TEST_F(StartUp, EscapeWaitsInTheFirstRunAfterTheStoryAndPausesAfterTheResults) {
+  eng::Engine engine;
+  engine.scenes().LoadScene("Main");
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return static_cast<bool>(Flow().OknoOtwarte); }, 1500));
+  ASSERT_EQ(Flow().OknoOtwarte->name(), "WinTututorial");
+  engine.RunFrames(90);
+  eng::UISystem::Click(Flow().OknoOtwarte->transform().Find("Kont/BtnOk")->gameObject());
+  engine.RunFrames(10);
+  ASSERT_TRUE(Flow().Is(State::Gra));
+  ASSERT_TRUE(Flow().WczytujeCZekaj);
+  Escape(engine);
+  EXPECT_FALSE(Master::instance->Pauza) << "the lock drops the back key";
+  Flow().Btn_Pauza();
+  Escape(engine);
+  EXPECT_TRUE(Flow().Is(State::Gra)) << "nor does it end the run from the pause window";
+  Flow().Btn_PauzaOff();
+
+  Master::instance->WyjscieWymuszone = true;
+  Master::instance->WyjscieZGry();
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return !Flow().WczytujeCZekaj && Flow().BtnNext->activeSelf(); }, 600));
+  Flow().Btn_Next();
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return Flow().Is(State::Store) && !Flow().WczytujeCZekaj; }, 300));
+  Flow().Btn_Wyjdz_Z_Wiezy(nullptr);
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return Flow().Is(State::MenuGlowne) && !Flow().WczytujeCZekaj; }, 600));
+  engine.RunFrames(60);
+  Flow().BtnPlayGame(nullptr);
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return Player::instance && Flow().Is(State::Gra); }, 900));
+  Escape(engine);
+  EXPECT_TRUE(Master::instance->Pauza) << "the run after the results pauses";
 }
 
 }  // namespace
