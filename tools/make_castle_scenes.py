@@ -17,7 +17,7 @@ Run from the repository root: python3 tools/make_castle_scenes.py
 """
 import os
 
-from make_segment_scenes import write
+from make_segment_scenes import ground, write
 
 WORLDS = 4
 CASTLES = 6
@@ -27,9 +27,7 @@ SCALE = 1.6  # the castle art is drawn 7 units high; the menu frames one of abou
 LENGTH = 60  # how far the world end moves on past the castle segment
 CASTLE_X = 20
 TOWER_X = 5.5  # the tower stands at the castle's right, in the castle's own units
-GROUND_LAYER = 13
 CASTLE_COLLIDER_LAYER = 11
-DEPTH = 30.0
 BULB = "#ffe65a"
 
 
@@ -77,41 +75,19 @@ def tower_template(world, castle):
     }}
 
 
-def ground_body():
-    """The solid ground under the whole segment, a little wider than it."""
-    return {
-        "name": "Teren",
-        "layer": GROUND_LAYER,
-        "components": [{"type": "PolygonCollider2D", "points": [
-            [-8, 0], [LENGTH + 8, 0], [LENGTH + 8, -DEPTH], [-8, -DEPTH]]}],
-    }
+def ground_body(world):
+    """The solid ground under the whole segment, from a little before it to its end,
+    flat at height 0 and drawn as the run's segments draw theirs, so the first of them
+    joins it without a step or a seam."""
+    return ground(world, [(-8.0, 0.0), (float(LENGTH), 0.0)])
 
 
 def ref(root, path):
     return {"ref": root + "/" + path}
 
 
-def GroundXs():
-    """Tile centres from just before the segment to just past its end."""
-    step = 4 * SCALE  # a ground tile is 4 units wide
-    xs, x = [], -8.0
-    while x <= LENGTH + 8:
-        xs.append(round(x, 2))
-        x += step
-    return xs
-
-
 def castle_scene(world, castle):
     name = "%d_Z_%d" % (world, castle)
-    ground = [
-        {
-            "name": "Ground %d" % i,
-            "position": [x, 0, 0],
-            "scale": [SCALE, SCALE, 1],
-            "components": [{"type": "VectorSprite", "art": "ground", "sortingLayer": "Ground"}],
-        }
-        for i, x in enumerate(GroundXs())
-    ]
     return {
         "objects": [
             {
@@ -165,9 +141,8 @@ def castle_scene(world, castle):
                                     },
                                 ],
                             },
-                            ground_body(),
-                        ]
-                        + ground,
+                            ground_body(world),
+                        ],
                     },
                     {"name": "KamCel1", "position": [CASTLE_X, 7.5, 0]},
                     {"name": "SetingsKont", "position": [CASTLE_X - 10, 6, 0]},

@@ -38,6 +38,11 @@ GROUND_LAYER = 13
 COIN_LAYER = 20
 BUILDING_LAYER = 14
 DEPTH = 30.0  # how far the ground reaches below its top: the dragon digs through it
+# How far the ground is drawn: below the collider by more than the camera ever frames
+# under its centre (the run's zoom to fit shows up to about 19 units below a dragon
+# deep in the ground), so a camera following the dragon down to the bottom of the
+# ground still sees ground, never sky, below it.
+DRAWN_DEPTH = DEPTH + 30.0
 STEP = 6.0  # spacing of the ground outline's top points
 
 # Per world: ground colours, building tints and which points the segments may carry.
@@ -145,8 +150,8 @@ def strip_mesh(top, bottom=None, below=0.0):
 
 def ground(world, top):
     w = WORLDS[world]
-    outline = [[x, y] for x, y in top] + [[top[-1][0], -DEPTH], [0.0, -DEPTH]]
-    fill_v, fill_t = strip_mesh(top, bottom=-DEPTH)
+    outline = [[x, y] for x, y in top] + [[top[-1][0], -DEPTH], [top[0][0], -DEPTH]]
+    fill_v, fill_t = strip_mesh(top, bottom=-DRAWN_DEPTH)
     edge_v, edge_t = strip_mesh(top, below=0.35)
     return {
         "name": "Teren",

@@ -21,6 +21,7 @@
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/MeshRenderer2D.h"
 #include "tests/core/LevelFixture.h"
 
 namespace level_test {
@@ -76,6 +77,31 @@ float TopAt(const eng::PolygonCollider2D& c, const eng::Transform& root, float x
     }
   }
   return best;
+}
+
+// The camera frames at most this far below its centre in a run (zoom to fit).
+constexpr float kPodSrodkiemWidoku = 20;
+
+// The drawn ground covers its collider from end to end and reaches below its bottom by
+// more than the camera shows under a dragon digging there: no sky under the ground.
+void ExpectGroundDrawnBelowItsCollider(eng::GameObject& root) {
+  eng::RenderBounds collider, drawn;
+  for (auto* c : root.GetComponentsInChildren<eng::PolygonCollider2D>(true)) {
+    const int layer = c->gameObject().layer();
+    if (layer != 13 && layer != 30) continue;
+    for (int p = 0; p < c->pathCount(); ++p) {
+      for (eng::Vec2 v : c->GetPath(p)) {
+        collider.Encapsulate(c->transform().TransformPoint({v.x, v.y, 0}).xy());
+      }
+    }
+  }
+  for (auto* m : root.GetComponentsInChildren<eng::MeshRenderer2D>(true)) {
+    if (m->sortingLayerName == "Ground") drawn.Encapsulate(m->bounds());
+  }
+  ASSERT_TRUE(collider.valid && drawn.valid);
+  EXPECT_LE(drawn.min.y, collider.min.y - kPodSrodkiemWidoku) << "drawn to " << drawn.min.y;
+  EXPECT_LE(drawn.min.x, collider.min.x + 0.01f);
+  EXPECT_GE(drawn.max.x, collider.max.x - 0.01f);
 }
 
 using LevelCatalogue = LevelFlow;
@@ -146,6 +172,7 @@ TEST_F(LevelCatalogue, EverySegmentTheGameCanAskForLoadsWhole) {
     }
     EXPECT_NEAR(top0, 0, 0.01);
     EXPECT_NEAR(topEnd, l->KoniecPoz.y, 0.01);
+    ExpectGroundDrawnBelowItsCollider(root);
 
     // Every spawn point is listed and names a template that loads under its name.
     auto points = root.GetComponentsInChildren<SpamPoint>(true);
