@@ -186,9 +186,7 @@ void Dragon::SetNurkuj(bool v) {
 void Dragon::SetUnderGround(bool v) {
   if (v == UnderGroundT) return;
   UnderGroundT = v;
-  // The tunnel shows only while there is one.
-  if (MaskaKolka) MaskaKolka->SetEnabled(v);
-  if (TrailPodstawowyZiemi) TrailPodstawowyZiemi->emitting = v;
+  PokazTunel();
   if (v) {
     if (PlayerManager::instance) PlayerManager::instance->PodZiemiaNaliczaj();
     Graj(PartikleGround.get(), true);
@@ -281,6 +279,34 @@ void Dragon::LimityPredkosci() {
   }
 }
 
+// Inside the ground now and still after this physics step's move: the trail is laid
+// and the disc drawn where the step leaves the dragon.
+bool Dragon::WZiemi(eng::Vec2 p) const {
+  const eng::Vec2 krok = Rig ? Rig->velocity() * eng::Time::fixedDeltaTime() : eng::Vec2{};
+  return eng::Physics2D::OverlapPoint(p, ZiemiaLayer) != nullptr &&
+         eng::Physics2D::OverlapPoint(p + krok, ZiemiaLayer) != nullptr;
+}
+
+void Dragon::PokazTunel() {
+  if (MaskaKolka) {
+    const eng::RenderBounds b = MaskaKolka->bounds();
+    MaskaKolka->SetEnabled(UnderGroundT && b.valid && WZiemi({(b.min.x + b.max.x) / 2, b.max.y}));
+  }
+  if (!TrailPodstawowyZiemi) return;
+  eng::TrailRenderer& trail = *TrailPodstawowyZiemi;
+  const eng::Vec2 p = V2(trail.transform().position());
+  // All of the ribbon's width under the surface, not just the point it lays.
+  const bool emituj = UnderGroundT && WZiemi({p.x, p.y + trail.startWidth * 0.5f});
+  // Back in the ground after a stretch outside it (a hop): the old ribbon would join
+  // the new one straight across the air.
+  constexpr float kLuka = 1.0f;
+  if (emituj && !trail.emitting && trail.positionCount() > 0 &&
+      eng::Vec2::Distance(trail.GetPosition(trail.positionCount() - 1), p) > kLuka) {
+    trail.Clear();
+  }
+  trail.emitting = emituj;
+}
+
 float Dragon::WysokoscDzwieku(float v) { return std::min(v, 20.0f) / 15.0f; }
 
 float Dragon::SilaWyskoku(float timeG) const {
@@ -325,6 +351,8 @@ void Dragon::DiveCycle() {
       Audio->SetMute(false);
     }
   }
+
+  PokazTunel();
 
   // 6-7. Touching ground, and the digging sound's pitch.
   ZZiemiaKrawedz = rig.IsTouchingLayers(ZiemiaLayer);

@@ -155,6 +155,11 @@ class Dragon : public eng::Component {
 
  private:
   void DiveCycle();
+  // The tunnel (the dark disc and the trail) is drawn over the ground's fill, so it
+  // shows only where it lies inside the ground: the disc once all of it is under the
+  // surface, the trail while all of its width is.
+  void PokazTunel();
+  bool WZiemi(eng::Vec2 p) const;
   void PlayWyskok();
   void ZmienPetle(const std::string& clip);
   void SetWarstwaKol2(int layer);

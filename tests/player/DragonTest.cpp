@@ -7,6 +7,7 @@
 #include "core/IntMenager.h"
 #include "core/Master.h"
 #include "platform/core/Time.h"
+#include "platform/render/TrailRenderer.h"
 #include "tests/player/DragonFixture.h"
 
 namespace dragon_test {
@@ -73,6 +74,37 @@ TEST_F(FlatGround, TheDragonRunsAndDivesThroughAWalker) {
     eng::Destroy(&d->gameObject());
     engine.RunFrames(1);
   }
+}
+
+// The tunnel, the trail and the dark disc round the digging dragon, shows only inside
+// the ground: through a dive, the burst out, the jump and the next dive after a short
+// hop, no trail point and no part of the disc lies above the surface (y 0).
+TEST_F(FlatGround, TheTunnelShowsOnlyInsideTheGround) {
+  Dragon* d = BiegnacySmok();
+  ASSERT_TRUE(d->TrailPodstawowyZiemi && d->MaskaKolka);
+  eng::TrailRenderer& trail = *d->TrailPodstawowyZiemi;
+  int rysowane = 0;
+  auto sprawdz = [&](int klatek) {
+    for (int i = 0; i < klatek; ++i) {
+      engine.RunFrames(1);
+      for (int k = 0; k < trail.positionCount(); ++k) {
+        ASSERT_LE(trail.GetPosition(k).y, 0.0f) << "trail point " << k;
+      }
+      if (trail.emitting) ASSERT_LE(trail.transform().position().y, 0.0f) << "trail head";
+      rysowane += trail.positionCount();
+      if (d->MaskaKolka->enabled()) {
+        ASSERT_LE(d->MaskaKolka->bounds().max.y, 0.0f) << "the disc";
+      }
+    }
+  };
+  for (int skok = 0; skok < 3; ++skok) {
+    SCOPED_TRACE(skok);
+    Palec(true);
+    sprawdz(40);
+    Palec(false);
+    sprawdz(skok == 0 ? 90 : 25);  // a whole jump, then short hops
+  }
+  EXPECT_GT(rysowane, 0) << "the dives left a trail";
 }
 
 TEST(DragonNumbers, JumpImpulseAndDiggingPitch) {
