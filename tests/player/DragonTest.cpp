@@ -145,6 +145,30 @@ TEST_F(FlatGround, AHeldFingerKeepsTheUndergroundDampingAtItsStart) {
   Palec(false);
 }
 
+// A finger held while landing from a jump: the held finger keeps the underground
+// damping at its start, and at running speed the held dive's lift (the upward force
+// that grows with the forward speed) outweighs the dragon, so it dives in, turns and
+// drifts back up under the surface while it stays underground.
+TEST_F(FlatGround, AFingerHeldIntoTheGroundFromTheAirDivesThenDriftsUp) {
+  Dragon* d = Smok(0, 2);
+  d->Rig->SetVelocity({22, -12});
+  Palec(true);
+  ASSERT_TRUE(RunUntil(
+      engine, [d] { return d->UnderGround(); }, 60));
+  float najglebiej = 0;
+  bool wGore = false;
+  for (int i = 0; i < 150; ++i) {
+    engine.RunFrames(1);
+    ASSERT_TRUE(d->UnderGround() && d->Nurkuj()) << "frame " << i;
+    EXPECT_LT(d->TimeNurkPodzT, 0.72f);
+    najglebiej = std::min(najglebiej, Y(*d));
+    wGore = wGore || (d->Rig->velocity().y > 0.3f && Y(*d) > najglebiej + 0.05f);
+  }
+  Palec(false);
+  EXPECT_LT(najglebiej, -1.0f) << "it dives in";
+  EXPECT_TRUE(wGore) << "and the lift turns it back up";
+}
+
 // What the templates are tuned for: holding dives and keeps digging, letting go bursts
 // out in a jump.
 TEST_F(FlatGround, HoldingDigsAndLettingGoBurstsOutInAJump) {
