@@ -151,6 +151,8 @@ void DataCr::SaveZmienne() {
   if (!eng::WriteFileAtomically(PlayerDataFile(), bytes, &error)) {
     // The previous file stays as it was; the next save tries again.
     eng::Log::Error("profile not saved: ", error);
+    ++NieudaneZapisy;
+    BladZapisu = error;
   }
   PlayerDataHolder = InstDataKlas;
 }

@@ -45,6 +45,10 @@ class DataCr : public eng::Component {
   // The record last written to the file (the same object as InstDataKlas once saved).
   std::shared_ptr<PlayerData> PlayerDataHolder = std::make_shared<PlayerData>();
   std::string SciezkaDoXml = "/Data_KV7.XML";
+  // Saves that have failed since the start and the last one's reason: the interface
+  // tells the player once a run.
+  int NieudaneZapisy = 0;
+  std::string BladZapisu;
 
   // Texts of the cloud question window (filled by the cloud copy).
   std::string CloudMesage;

@@ -221,6 +221,18 @@ void IntMenager::Start() {
   SetMyState(State::Start);
 }
 
+void IntMenager::Update() { PowiadomONieudanymZapisie(); }
+
+void IntMenager::PowiadomONieudanymZapisie() {
+  DataCr* dane = DataCr::instance;
+  if (!dane || dane->NieudaneZapisy == zapisyWidziane_) return;
+  zapisyWidziane_ = dane->NieudaneZapisy;
+  if (zapisZgloszonyWBiegu_) return;
+  zapisZgloszonyWBiegu_ = true;
+  // The reason is in the log already, with the failed save.
+  NapisPojedynczyy(eng::Localization::Get("PROGRESS_NOT_SAVED"), "");
+}
+
 void IntMenager::OnDisable() { ListenForSwipes(false); }
 
 void IntMenager::OnDestroy() {
@@ -631,6 +643,7 @@ void IntMenager::UstawSmokaNaBieg() {
 // Each "if (!WGrze()) co_return;" is a checkpoint: a run start whose mode has gone
 // ends there, keeping what it did so far.
 eng::Sequence IntMenager::GraE() {
+  zapisZgloszonyWBiegu_ = false;  // a save that fails in this run is told again
   if (AudioManager::instance) AudioManager::instance->SnapNomral.TransitionTo(0.1f);
   for (const char* pool : {"B", "C", "BL"}) {
     if (!eng::Pools().Exists(pool)) eng::Pools().Create(pool);

@@ -225,10 +225,15 @@ class IntMenager : public eng::Component {
   static void Methods(eng::MethodTable& t);
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  // A save that failed is told on the interface, at most once a run; the game goes on.
+  void PowiadomONieudanymZapisie();
+  int zapisyWidziane_ = 0;
+  bool zapisZgloszonyWBiegu_ = false;
   eng::Sequence SequenceFor(State s);
   eng::Sequence PytanieOWyjscieE();
   void NaKoniecUsunBtn();
