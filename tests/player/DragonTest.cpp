@@ -90,7 +90,9 @@ TEST_F(FlatGround, TheTunnelShowsOnlyInsideTheGround) {
       for (int k = 0; k < trail.positionCount(); ++k) {
         ASSERT_LE(trail.GetPosition(k).y, 0.0f) << "trail point " << k;
       }
-      if (trail.emitting) ASSERT_LE(trail.transform().position().y, 0.0f) << "trail head";
+      if (trail.emitting) {
+        ASSERT_LE(trail.transform().position().y, 0.0f) << "trail head";
+      }
       rysowane += trail.positionCount();
       if (d->MaskaKolka->enabled()) {
         ASSERT_LE(d->MaskaKolka->bounds().max.y, 0.0f) << "the disc";
