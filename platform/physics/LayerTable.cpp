@@ -50,13 +50,12 @@ bool LayerTable::Load(PhysicsWorld& world, const std::filesystem::path& file) {
 }
 
 bool LayerTable::Apply(PhysicsWorld& world, const Json& doc, const std::string& source) {
-  Names names;
-  if (!doc.is_object() || !doc.contains("layers") || !ReadNames(doc["layers"], source, names)) {
-    if (!doc.is_object() || !doc.contains("layers")) {
-      Log::Error("layer table ", source, ": expected {\"layers\": {name: number}, ...}");
-    }
+  if (!doc.is_object() || !doc.contains("layers")) {
+    Log::Error("layer table ", source, ": expected {\"layers\": {name: number}, ...}");
     return false;
   }
+  Names names;
+  if (!ReadNames(doc["layers"], source, names)) return false;
   if (!doc.contains("noCollision")) return true;
   const Json& rows = doc["noCollision"];
   if (!rows.is_object()) {
