@@ -1,6 +1,7 @@
 // The command line: every bad value is refused with one line naming the option and
 // what it takes; good values land in the options.
 #include "app/CommandLine.h"
+#include "tests/support/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Values, CommandLineCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return "Case" + std::to_string(info.index);
+                           return "Case" + std::to_string(info.index) + "_" +
+                                  test_support::ParamName(info.param.args.front());
                          });
 
 TEST(CommandLine, GoodValuesLandInTheOptions) {

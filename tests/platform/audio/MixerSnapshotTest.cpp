@@ -8,6 +8,7 @@
 #include "platform/audio/MixerSettings.h"
 #include "platform/audio/MixerSource.h"
 #include "tests/platform/audio/AudioTestClips.h"
+#include "tests/support/ParamName.h"
 
 namespace eng {
 namespace {
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSettingsCase{R"({"snapshots": {"A": {"Drums": 0}}})", "snapshots.A.Drums"},
                       BadSettingsCase{R"({"snapshots": {"A": {"Fx": "loud"}}})", "snapshots.A.Fx"},
                       BadSettingsCase{R"({"snapshots": {"A": {}}, "initial": "B"})", "'initial'"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return test_support::ParamName(info.param.mentions); });
 
 TEST(MixerSettingsTest, MissingFileKeepsTheMixerWorking) {
   auto mixer = Mixer::Create();
