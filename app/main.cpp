@@ -1,9 +1,11 @@
 // The game's entry point: reads the command line, picks the window or the headless
 // loop, loads the main scene and runs frames.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -128,8 +130,8 @@ void StartLog(const Options& o) {
   eng::Log::SetConsoleLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Warning);
   const std::filesystem::path file = eng::DataFolder::path() / "log.txt";
   if (!eng::Log::SetFile(file)) {
-    eng::Log::Warning("the log file ", file.string(),
-                      " cannot be opened; log lines go to the console only");
+    eng::Log::Warning("the log file ", file.string(), " cannot be opened (", std::strerror(errno),
+                      "); only warnings and errors are kept, on the console");
   }
 }
 
