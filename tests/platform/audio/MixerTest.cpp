@@ -200,12 +200,12 @@ INSTANTIATE_TEST_SUITE_P(Volumes, MixerVolumeTest,
 
 TEST_F(MixerTest, VolumeChangeRampsInsteadOfStepping) {
   MixerSource source(mixer);
-  source.SetClip(ConstantClip(44100, 1.0f));
+  source.SetClip(ConstantClip(44100, 0.8f));  // under the limiter's ceiling
   source.Play();
   RenderFrames(*mixer, 512);
   source.SetVolume(0.0f);
   const auto out = RenderFrames(*mixer, 512);
-  EXPECT_GT(out[0], 0.99f);
+  EXPECT_GT(out[0], 0.79f);
   for (int i = 1; i < 512; ++i) ASSERT_LT(std::fabs(out[2 * i] - out[2 * i - 2]), 0.01f) << i;
   EXPECT_NEAR(out[2 * 511], 0.0f, 1e-6);
 }
@@ -287,8 +287,8 @@ TEST_F(MixerTest, OneShotsStartedWhileTheAudioThreadMixesAreNeverLost) {
 // ---- the sum: limiter and gains --------------------------------------------------------------
 
 TEST_F(MixerTest, QuietMixPassesUntouched) {
-  for (int i = 0; i < 3; ++i) mixer->PlayOneShot(SineClip(4410, 440.0, 0.3f));
-  const auto clip = SineClip(4410, 440.0, 0.3f);
+  for (int i = 0; i < 3; ++i) mixer->PlayOneShot(SineClip(4410, 440.0, 0.28f));
+  const auto clip = SineClip(4410, 440.0, 0.28f);
   const auto out = RenderFrames(*mixer, 4410);
   for (int i = 0; i < 4410; ++i) {
     ASSERT_FLOAT_EQ(out[2 * i], 3 * clip->Samples()[i]) << i;
@@ -296,17 +296,18 @@ TEST_F(MixerTest, QuietMixPassesUntouched) {
   }
 }
 
-TEST_F(MixerTest, LoudSumStaysInsideFullScaleWithoutSquaringOff) {
+TEST_F(MixerTest, LoudSumStaysUnderMinusOneDbfsWithoutSquaringOff) {
   constexpr int kFrames = 22050;
   const auto clip = SineClip(kFrames, 220.0, 0.9f);
   for (int i = 0; i < 8; ++i) mixer->PlayOneShot(clip);  // 7.2 times full scale
   const auto out = RenderFrames(*mixer, kFrames);
   int atCeiling = 0;
   for (int i = 0; i < kFrames; ++i) {
-    ASSERT_LE(std::fabs(out[2 * i]), 1.0f) << i;
-    if (std::fabs(out[2 * i]) > 0.999f) ++atCeiling;
+    ASSERT_LT(std::fabs(out[2 * i]), std::pow(10.0f, -1.0f / 20.0f)) << i;  // -1 dBFS
+    if (std::fabs(out[2 * i]) > 0.999f * SoftLimiter::kCeiling) ++atCeiling;
   }
-  // Hard clipping would pin nine tenths of the wave to +-1; the limiter only touches the peaks.
+  // Hard clipping would pin nine tenths of the wave to the ceiling; the limiter only touches
+  // the peaks.
   EXPECT_LT(atCeiling, kFrames / 10);
   // The gain moves slowly: the output is still a sine, just quieter.
   for (int i = 2205; i < kFrames; ++i) {
