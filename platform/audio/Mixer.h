@@ -34,7 +34,8 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // Audio thread. Interleaved stereo float, `frames` frames, always inside [-1, 1].
+  // Audio thread. Interleaved stereo float, `frames` frames, always under -1 dBFS
+  // (see SoftLimiter).
   void Render(float* out, int frames);
 
   // One-shots not tied to any source. volume is clamped 0..1; pitch as for sources.

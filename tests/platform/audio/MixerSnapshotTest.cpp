@@ -129,11 +129,14 @@ TEST_P(MixerSettingsBadTest, BadFileLogsTheFieldAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixerSettingsBadTest,
-    ::testing::Values(BadSettingsCase{"{ \"snapshots\": ", "not valid JSON"},
-                      BadSettingsCase{"[]", "top level"}, BadSettingsCase{"{}", "'snapshots'"},
-                      BadSettingsCase{R"({"snapshots": {"A": {"Drums": 0}}})", "snapshots.A.Drums"},
-                      BadSettingsCase{R"({"snapshots": {"A": {"Fx": "loud"}}})", "snapshots.A.Fx"},
-                      BadSettingsCase{R"({"snapshots": {"A": {}}, "initial": "B"})", "'initial'"}),
+    ::testing::Values(
+        BadSettingsCase{"{ \"snapshots\": ", "not valid JSON"}, BadSettingsCase{"[]", "top level"},
+        BadSettingsCase{"{}", "'snapshots'"},
+        BadSettingsCase{R"({"snapshots": {"A": {"Drums": 0}}})", "snapshots.A.Drums"},
+        BadSettingsCase{R"({"snapshots": {"A": {"Fx": "loud"}}})", "snapshots.A.Fx"},
+        BadSettingsCase{R"({"snapshots": {"A": {}}, "initial": "B"})", "'initial'"},
+        BadSettingsCase{R"({"snapshots": {"A": {}}, "trim": {"Drums": -3}})", "'trim.Drums'"},
+        BadSettingsCase{R"({"snapshots": {"A": {}}, "trim": {"Music": "low"}})", "'trim.Music'"}),
     [](const auto& info) { return test_support::ParamName(info.param.mentions); });
 
 TEST(MixerSettingsTest, MissingFileKeepsTheMixerWorking) {
