@@ -1,14 +1,20 @@
 // The game's entry point: reads the command line, picks the window or the headless
 // loop, loads the main scene and runs frames.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "app/AssetLocator.h"
+#include "app/CommandLine.h"
 #include "frontend/AutoPlay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -30,92 +36,6 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  bool fullscreen = false;
-  bool physicsDebug = false;
-  bool autoplay = false;
-  std::optional<long> frames;
-  std::optional<double> seconds;
-  std::optional<unsigned long long> seed;
-  std::string dataDir;
-  std::string scene;
-  std::string screenshot;
-  std::optional<long> screenshotFrame;
-};
-
-const char* kUsage =
-    "usage: burrowdragon [options]\n"
-    "  --help           show this text\n"
-    "  --headless       run without a window or sound device\n"
-    "  --autoplay       play by itself: menus, runs, deaths and the store (seeded)\n"
-    "  --frames N       stop after N frames\n"
-    "  --seconds S      stop after S simulated seconds\n"
-    "  --seed N         fix every random draw, so that a run can be replayed\n"
-    "  --data-dir DIR   keep the profile and the log in DIR\n"
-    "  --scene NAME     start in assets/scenes/NAME.json instead of the main scene\n"
-    "  --fullscreen     open the window full screen (F11 switches)\n"
-    "  --physics-debug  draw the colliders over the game\n"
-    "  --screenshot FILE          write a PNG of a frame (the last one unless told)\n"
-    "  --screenshot-frame N       the frame to take it of (1 is the first)\n";
-
-bool ParseNumber(const char* text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text, &end);
-  return end && *end == 0 && end != text;
-}
-
-// Returns 0 to go on, or the exit code.
-int Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](double& out) {
-      if (i + 1 >= argc || !ParseNumber(argv[i + 1], out)) {
-        std::cerr << "burrowdragon: " << a << " needs a number\n" << kUsage;
-        return false;
-      }
-      ++i;
-      return true;
-    };
-    double v = 0;
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return -1;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--frames") {
-      if (!value(v) || v < 0) return 2;
-      o.frames = static_cast<long>(v);
-    } else if (a == "--seconds") {
-      if (!value(v) || v < 0) return 2;
-      o.seconds = v;
-    } else if (a == "--seed") {
-      if (!value(v) || v < 0) return 2;
-      o.seed = static_cast<unsigned long long>(v);
-    } else if (a == "--data-dir" || a == "--scene" || a == "--screenshot") {
-      if (i + 1 >= argc) {
-        std::cerr << "burrowdragon: " << a << " needs a value\n" << kUsage;
-        return 2;
-      }
-      std::string& out = a == "--data-dir" ? o.dataDir : a == "--scene" ? o.scene : o.screenshot;
-      out = argv[++i];
-    } else if (a == "--screenshot-frame") {
-      if (!value(v) || v < 1) return 2;
-      o.screenshotFrame = static_cast<long>(v);
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--physics-debug") {
-      o.physicsDebug = true;
-    } else {
-      std::cerr << "burrowdragon: unknown option " << a << "\n" << kUsage;
-      return 2;
-    }
-  }
-  return 0;
-}
-
 // Headless, the screenshot is drawn from the frame's draw list with the software
 // renderer into a picture of the logical screen's size.
 void TakeScreenshot(const Options& o) {
@@ -125,17 +45,15 @@ void TakeScreenshot(const Options& o) {
   }
 }
 
-bool ShotDue(const Options& o, long frame, long lastFrame) {
+bool ShotDue(const Options& o, int64_t frame, int64_t lastFrame) {
   if (o.screenshot.empty()) return false;
   return o.screenshotFrame ? frame == *o.screenshotFrame : frame == lastFrame;
 }
 
 int RunHeadless(eng::Engine& engine, const Options& o) {
-  long frames = o.frames.value_or(-1);
-  if (o.seconds) frames = static_cast<long>(*o.seconds * 60.0 + 0.5);
-  if (frames < 0) frames = 600;
+  const int64_t frames = o.FrameLimit(600);
   double total = 0, worst = 0;
-  for (long f = 0; f < frames; ++f) {
+  for (int64_t f = 0; f < frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60.0);
     double ms =
@@ -151,7 +69,7 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.3f", engine.time().time);
   eng::RunSummary::Set("frames", std::to_string(engine.time().frameCount));
-  eng::RunSummary::Set("seconds", buf);
+  eng::RunSummary::Set("game_seconds", buf);
   std::cout << eng::RunSummary::Line() << "\n";
   std::printf("timing: mean_ms=%.4f worst_ms=%.4f\n", frames ? total / frames : 0.0, worst);
   return 0;
@@ -165,26 +83,20 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
   eng::SdlAudioDevice audio(eng::AudioSystem::Get().mixer());
   if (audio.Open() == eng::SdlAudioDevice::Mode::Device)
     eng::AudioSystem::Get().SetDeviceDriven(true);
-  long frames = o.frames.value_or(-1);
-  double seconds = o.seconds.value_or(-1);
+  // Bounded runs count frames of 1/60 s as the headless loop does, so that slow motion
+  // and pause do not stretch them.
+  const int64_t frames = o.FrameLimit(-1);
   eng::FramePacer pacer(eng::Time::targetFrameRate());
-  for (long f = 1; frames < 0 || f <= frames; ++f) {
+  for (int64_t f = 1; frames < 0 || f <= frames; ++f) {
     if (!eng::SdlEvents::Pump(window)) break;
     pacer.SetRate(eng::Time::targetFrameRate());
     // With a window the screenshot is what the window shows, bars and all.
     if (ShotDue(o, f, frames)) window.SaveNextFrame(o.screenshot);
     engine.Frame(pacer.Wait());
     if (eng::Application::quitRequested()) break;
-    if (seconds >= 0 && engine.time().time >= seconds) {
-      if (!o.screenshot.empty() && !o.screenshotFrame) {
-        window.SaveNextFrame(o.screenshot);
-        window.Present();
-      }
-      break;
-    }
   }
   // An unbounded run takes its screenshot of the frame the window closed on.
-  if (!o.screenshot.empty() && frames < 0 && seconds < 0 && !o.screenshotFrame) {
+  if (!o.screenshot.empty() && frames < 0 && !o.screenshotFrame) {
     window.SaveNextFrame(o.screenshot);
     window.Present();
   }
@@ -193,29 +105,67 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
   return 0;
 }
 
-void LoadFirstScene(eng::Engine& engine, const Options& o) {
+// False when not even the main scene loads: the game has nothing to show.
+bool LoadFirstScene(eng::Engine& engine, const Options& o) {
   if (!o.scene.empty()) {
-    if (engine.scenes().LoadScene(o.scene)) return;
+    if (engine.scenes().LoadScene(o.scene)) return true;
     eng::Log::Error("scene '", o.scene, "' could not be loaded; starting the main scene");
   }
-  engine.scenes().LoadScene(0);
+  return engine.scenes().LoadScene(0) != nullptr;
+}
+
+int ListScenes(const std::filesystem::path& assets) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(assets / "scenes", ec)) {
+    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const auto& n : names) std::cout << n << "\n";
+  return 0;
+}
+
+// Every line reaches the log file; the console shows warnings and errors unless told.
+void StartLog(const Options& o) {
+  eng::Log::SetConsoleLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Warning);
+  const std::filesystem::path file = eng::DataFolder::path() / "log.txt";
+  if (!eng::Log::SetFile(file)) {
+    eng::Log::Warning("the log file ", file.string(), " cannot be opened (", std::strerror(errno),
+                      "); only warnings and errors are kept, on the console");
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
-  if (int rc = Parse(argc, argv, o)) return rc < 0 ? 0 : rc;
+  const CommandLine::Result parsed =
+      CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), o);
+  if (parsed.outcome == CommandLine::Outcome::Help) std::cout << CommandLine::Usage();
+  if (parsed.outcome != CommandLine::Outcome::Run) {
+    if (!parsed.message.empty()) std::cerr << parsed.message << "\n";
+    return parsed.exitCode();
+  }
+  if (!parsed.message.empty()) std::cerr << parsed.message << "\n";
+
+  const AssetLocator::Found assets =
+      AssetLocator::Find(o.assetsDir, AssetLocator::Executable(argv[0]), GAME_ASSETS_DIR);
+  if (assets.dir.empty()) {
+    std::cerr << assets.Complaint() << "\n";
+    return 1;
+  }
+  if (o.listScenes) return ListScenes(assets.dir);
 
   eng::DataFolder::Init(o.dataDir);
-  eng::Log::SetFile(eng::DataFolder::path() / "log.txt");
+  StartLog(o);
+  eng::Log::Info("game data from ", assets.dir.string());
   eng::Random::Seed(o.seed.value_or(static_cast<unsigned long long>(
       std::chrono::system_clock::now().time_since_epoch().count())));
 
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::SdlWindow> window;
   if (!o.headless) {
-    engine = std::make_unique<eng::Engine>(eng::EngineConfig{{}, false});
+    engine = std::make_unique<eng::Engine>(eng::EngineConfig{assets.dir, false});
     eng::WindowOptions wo;
     wo.fullscreen = o.fullscreen;
     window = eng::SdlWindow::Open(wo);
@@ -225,12 +175,14 @@ int main(int argc, char** argv) {
       engine.reset();
     }
   }
-  if (o.headless) {
-    eng::Log::SetQuiet(true);
-    engine = std::make_unique<eng::Engine>(eng::EngineConfig{{}, true});
-  }
+  if (o.headless) engine = std::make_unique<eng::Engine>(eng::EngineConfig{assets.dir, true});
   if (o.physicsDebug) eng::PhysicsDebugDraw::SetEnabled(true);
-  LoadFirstScene(*engine, o);
+  if (!LoadFirstScene(*engine, o)) {
+    std::cerr << "burrowdragon: the main scene of " << assets.dir.string()
+              << " does not load (see the lines above); nothing to play\n";
+    window.reset();
+    return 1;
+  }
   std::unique_ptr<AutoPlay> player;
   if (o.autoplay) player = std::make_unique<AutoPlay>(*engine, eng::Random::seed());
   int rc = o.headless ? RunHeadless(*engine, o) : RunWindow(*engine, *window, o);

@@ -244,7 +244,7 @@ void AudioManager::ZwolnijNieuzywane() {
   // The sound library has no use count of its own: forgetting its cache drops the
   // clips no source holds, while the playing ones stay alive with their sources.
   eng::AudioSystem::Get().sounds().Clear();
-  eng::Log::Info("AudioManager: released unused assets (", n, " resources)");
+  eng::Log::Debug("AudioManager: released unused assets (", n, " resources)");
 }
 
 // ---- music and jingles ----

@@ -42,7 +42,7 @@ void ExtensionMethods::ObliczKatZ(eng::Transform& trans, Vec3 StartPoz, Vec3 End
   }
   if (Vec3::Cross(StartPoz, EndPoz).z > 0) angle = 360 - angle;
   locRotEulZ(trans, angle);
-  eng::Log::Info("sss", angle);
+  eng::Log::Debug("sss", angle);
 }
 
 float ExtensionMethods::ObliczPozZProc(float, float Min, float Max, float procent) {

@@ -438,7 +438,7 @@ eng::Sequence IntMenager::PytanieOWyjscieE() {
 }
 
 void IntMenager::ExitGame() {
-  eng::Log::Info("ExitGame");
+  eng::Log::Debug("ExitGame");
   eng::Application::Quit();
 }
 
@@ -456,10 +456,10 @@ void IntMenager::ListenForSwipes(bool on) {
 
 void IntMenager::On_SwipeEnd(const eng::Gesture& gesture) {
   if (gesture.swipe == eng::SwipeDirection::Left) {
-    eng::Log::Info("Left");
+    eng::Log::Debug("Left");
     if (Is(State::Setings)) BtnMenyGlowne(nullptr);
   } else if (gesture.swipe == eng::SwipeDirection::Right) {
-    eng::Log::Info("Right");
+    eng::Log::Debug("Right");
     if (Is(State::MenuGlowne)) BtnSetings(nullptr);
   }
 }
@@ -545,7 +545,7 @@ eng::Sequence IntMenager::MenuGlowneE() {
 
   // A menu without its castle has nothing to show; content always supplies one.
   while (!WczytanyLewel) {
-    eng::Log::Info("Brak LeweluZamku");
+    eng::Log::Debug("Brak LeweluZamku");
     co_await eng::NextFrame();
   }
 
@@ -968,7 +968,7 @@ eng::Sequence IntMenager::CzekajNaPule(std::string Nazwa, double Limit, bool* Je
     }
     co_await eng::NextFrame();
     czekam += eng::Time::unscaledDeltaTime();
-    eng::Log::Info("Blad w intmanager 995 linijka CR");
+    eng::Log::Debug("Blad w intmanager 995 linijka CR");
   }
   if (Jest) *Jest = eng::Pools().Exists(Nazwa);
 }
@@ -1027,7 +1027,7 @@ void IntMenager::WyczyscPoole() { StartSequence(WyczyscPooleE()); }
 eng::Sequence IntMenager::WyczyscPooleE() {
   KasujTeren1();
   co_await eng::NextFrame();
-  eng::Log::Info("Tworze Pole PoolP");
+  eng::Log::Debug("Tworze Pole PoolP");
   auto& res = eng::Engine::Get().resources();
   const char* pula = "Pref/Pool";
   auto szablon = res.Exists(pula) ? res.LoadPrefab(pula) : nullptr;
@@ -1039,15 +1039,15 @@ eng::Sequence IntMenager::WyczyscPooleE() {
     holder = &p->gameObject();  // no holder template: a bare world pool does
   }
   if (Master::instance) Master::instance->PoolP = holder;
-  eng::Log::Info("Zaraz bede resetowal Plany");
-  eng::Log::Info("Zararesetowaelm");
+  eng::Log::Debug("Zaraz bede resetowal Plany");
+  eng::Log::Debug("Zararesetowaelm");
 }
 
 void IntMenager::KasujTeren1() {
   TweenKam1.Kill();
   if (MyMenuStart) eng::Destroy(MyMenuStart.get());
   MyMenuStart = nullptr;
-  eng::Log::Info("KasujTeren1");
+  eng::Log::Debug("KasujTeren1");
   if (Player* p = Player::instance) eng::Destroy(&p->gameObject());
   if (DoSkasowania) eng::Destroy(DoSkasowania.get());
   DoSkasowania = nullptr;
@@ -1212,13 +1212,13 @@ void IntMenager::UstawKamereWMenu() {
 
 void IntMenager::NapisPodwojny(const std::string& NapisGora, const std::string& NapisDol,
                                const std::string& KtoreKoloryPaska) {
-  eng::Log::Info("Napis [", KtoreKoloryPaska, "] ", NapisGora, " / ", NapisDol);
+  eng::Log::Debug("Napis [", KtoreKoloryPaska, "] ", NapisGora, " / ", NapisDol);
   StartSequence(NapisE(NapisGora, NapisDol, KtoreKoloryPaska, true));
 }
 
 void IntMenager::NapisPojedynczyy(const std::string& Pojedynczy,
                                   const std::string& KtoreKoloryPaska) {
-  eng::Log::Info("Napis [", KtoreKoloryPaska, "] ", Pojedynczy);
+  eng::Log::Debug("Napis [", KtoreKoloryPaska, "] ", Pojedynczy);
   StartSequence(NapisE(Pojedynczy, "", KtoreKoloryPaska, false));
 }
 
@@ -1315,7 +1315,7 @@ eng::Transform* IntMenager::SprawdzLogo() {
   logo->transform().SetLocalScale(old.localScale());
   LogoDragon = &logo->transform();
   eng::Destroy(&old.gameObject());
-  eng::Log::Info("Logo ", lang);
+  eng::Log::Debug("Logo ", lang);
   return LogoDragon.get();
 }
 

@@ -311,7 +311,7 @@ void Inventory::ZmienBron() {
     }
     LadujMagazunek();
   } else {
-    eng::Log::Info("Nie mam Broni");
+    eng::Log::Debug("Nie mam Broni");
     BrakBroni();
   }
   --wyborBroni_;

@@ -70,7 +70,7 @@ void Lewel::Awake() {
   }
   // A castle places itself below, once: in the test mode it would be placed twice.
   if (!wBibliotece && Testowanie() && !IsCastleName(ScenName)) {
-    eng::Log::Info("TestoMode ", ScenName);
+    eng::Log::Debug("TestoMode ", ScenName);
     StartSequence(StartF());
   }
   if (IsCastleName(ScenName) && WGrze()) {
@@ -114,7 +114,7 @@ eng::Sequence Lewel::StartF() {
         plan->SetLocalScale({s, s, s});
       } else {
         // More planes than the run hub has scales for: the plane keeps its own.
-        eng::Log::Info("Lewel ", ScenName, ": no scale for plane ", i, ", kept as authored");
+        eng::Log::Debug("Lewel ", ScenName, ": no scale for plane ", i, ", kept as authored");
       }
     }
     if (Logo && Master::instance && IntMenager::instance) {

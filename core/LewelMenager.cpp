@@ -279,7 +279,7 @@ void DodajSzablon(LewelMenager::ListaPref& list, const std::string& path) {
 }  // namespace
 
 void LewelMenager::UstalPrzeciwnikowFFF() {
-  eng::Log::Info("UstalPrzeciwnikowFFF");
+  eng::Log::Debug("UstalPrzeciwnikowFFF");
   const DataCr::PlayerData* pd = Dane();
   if (!pd) {
     eng::Log::Warning("LewelMenager: no profile, the rosters stay as they are");
@@ -314,17 +314,17 @@ void LewelMenager::UstalPrzeciwnikowFFF() {
       DodajSzablon(ScigaczePref, p);
     }
   }
-  eng::Log::Info("WybranySwiat", swiat);
+  eng::Log::Debug("WybranySwiat", swiat);
   if (swiat == 2) {
     ZombiePref.clear();
     ScigaczePref.clear();
     DodajSzablon(ZombiePref, "A_Pref/Zombie/World2/EnZo_Kos1");
     DodajSzablon(ZombiePref, "A_Pref/Zombie/World2/EnZo_Kos2");
-    eng::Log::Info("WybranySwiat", swiat);
+    eng::Log::Debug("WybranySwiat", swiat);
   }
-  eng::Log::Info("22222");
+  eng::Log::Debug("22222");
   if (swiat == 3) {
-    eng::Log::Info("333333333");
+    eng::Log::Debug("333333333");
     ZombiePref.clear();
     ScigaczePref.clear();
     for (const char* p : {"A_Pref/Zombie/World3/ZEgipt1", "A_Pref/Zombie/World3/ZEgipt2",
@@ -524,11 +524,11 @@ void LewelMenager::KtoryBoss() {
       break;
   }
   if (row) JakieBossyDict = *row;
-  eng::Log::Info("NazwaBosa ", JakieBossyDict.empty() ? "" : JakieBossyDict.back().first);
-  eng::Log::Info("Zamek", zamek);
-  eng::Log::Info("Swiat", swiat);
-  eng::Log::Info("LevelZdobyty", level);
-  if (swiat == 0 && level > 6 && zamek == 0) eng::Log::Info("TUTAJ");
+  eng::Log::Debug("NazwaBosa ", JakieBossyDict.empty() ? "" : JakieBossyDict.back().first);
+  eng::Log::Debug("Zamek", zamek);
+  eng::Log::Debug("Swiat", swiat);
+  eng::Log::Debug("LevelZdobyty", level);
+  if (swiat == 0 && level > 6 && zamek == 0) eng::Log::Debug("TUTAJ");
 }
 
 void LewelMenager::WczytajBossaDoPooli() {
@@ -539,7 +539,7 @@ void LewelMenager::WczytajBossaDoPooli() {
 eng::Sequence LewelMenager::PrzygotujBossa(std::string Nazwa, bool Oczekujacy) {
   const DataCr::PlayerData* pd = Dane();
   const std::string folder = BossFolder(pd ? pd->WybranySwiat : -1);
-  eng::Log::Info("SciezkaDostepu + Nazwa- ", folder, Nazwa);
+  eng::Log::Debug("SciezkaDostepu + Nazwa- ", folder, Nazwa);
   auto req = eng::Engine::Get().resources().LoadPrefabAsync(folder + Nazwa);
   co_await eng::WaitUntil([&req] { return req->done || !WGrze(); });
   if (!WGrze()) co_return;
@@ -622,7 +622,7 @@ eng::Sequence LewelMenager::WczytujLeweleDoPooli() {
     for (const auto& [name, l] : sw->BiblLeweli) nazwy.push_back(name);
     for (const std::string& n : nazwy) {
       if (Zawiera(doWczytania, n)) {
-        eng::Log::Info("NieKasuje LEwel - ", n);
+        eng::Log::Debug("NieKasuje LEwel - ", n);
         continue;
       }
       if (!SpamWorld::instance) break;
@@ -821,7 +821,7 @@ void LewelMenager::ZdobytyZamekk() {
 void LewelMenager::Reset() {
   UstawCiezkie(-liczbaCiezkich_);
   WczytujeLewele = false;
-  eng::Log::Info("Reset LevelMenager");
+  eng::Log::Debug("Reset LevelMenager");
   PorcjaPoczatkowa.clear();
   TempLZombienaScen = 0;
   TempScigaczScen = 0;

@@ -573,7 +573,7 @@ void Master::PodepnijEfekty() {
   for (int i = 0; i < sceny.sceneCount() && !root; ++i)
     root = sceny.GetSceneAt(i)->FindRoot("Efekty");
   if (!root) {
-    eng::Log::Info("Master: no effect objects (\"Efekty\") in the scene");
+    eng::Log::Debug("Master: no effect objects (\"Efekty\") in the scene");
     return;
   }
   auto system = [root](eng::Ref<eng::ParticleSystem>& pole, const char* nazwa) {

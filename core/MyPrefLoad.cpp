@@ -60,7 +60,7 @@ void MyPrefLoad::SprawdzStartPoole() {
     auto it = info ? std::find(info->ListaScenName.begin(), info->ListaScenName.end(), n)
                    : std::vector<std::string>::iterator();
     if (!info || it == info->ListaScenName.end()) {
-      eng::Log::Info("MyPrefLoad: scene missing from the scene list: ", n);
+      eng::Log::Debug("MyPrefLoad: scene missing from the scene list: ", n);
       continue;
     }
     const size_t idx = static_cast<size_t>(it - info->ListaScenName.begin());
@@ -79,7 +79,7 @@ void MyPrefLoad::SprawdzStartPoole() {
   }
   if (sciezki.empty()) {
     Ready = true;
-    eng::Log::Info("NIE MA CZEGO SPAMOWAC!!!!!!!!!!!!!!!!!");
+    eng::Log::Debug("NIE MA CZEGO SPAMOWAC!!!!!!!!!!!!!!!!!");
     return;
   }
   StartSequence(SpamujElementy(std::move(sciezki), std::move(nazwyPref), std::move(poole)));
@@ -105,7 +105,7 @@ eng::Sequence MyPrefLoad::Wczytywanie(std::string Sciezka, std::string PoolName)
     StartSequence(SpamObiekt(req->asset, PoolName));
   } else {
     --LiczbaDoZesp;
-    eng::Log::Info("MyPrefLoad: the used template is null: ", Sciezka);
+    eng::Log::Debug("MyPrefLoad: the used template is null: ", Sciezka);
   }
 }
 

@@ -448,7 +448,7 @@ eng::Sequence PlayerManager::ZamianaSmoka(std::string Sciezka, eng::Vec3 Poz) {
   if (IntMenager::instance && celRef) {
     IntMenager::instance->CentrujKamereNa(0, &celRef->transform(), 20);
   }
-  eng::Log::Info("Pozycja1 ", p.x, ", ", p.y, ", ", p.z);
+  eng::Log::Debug("Pozycja1 ", p.x, ", ", p.y, ", ", p.z);
   if (Sciezka == "Dragons/Godzilla" && Master::instance) {
     std::array<eng::Collider2D*, 1> kol{};
     for (int i = 0; i < 20; ++i) {

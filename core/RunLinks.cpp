@@ -84,7 +84,7 @@ bool ParlalaxaDane(int i, float& scale) {
   return true;
 }
 
-void Analityka(const std::string& name) { eng::Log::Info("analytics event ", name); }
+void Analityka(const std::string& name) { eng::Log::Debug("analytics event ", name); }
 
 void PokonanaWieza() {
   if (Achivments::instance) Achivments::instance->PokonanaWieza();

@@ -122,7 +122,7 @@ eng::Sequence SpamWorld::WczytajLewel(std::string Nazwa) {
   Wczytuje = true;
   // A blank name is a castle request that was dropped: nothing to load.
   if (Nazwa.empty() || Nazwa == " ") {
-    eng::Log::Info("SpamWorld: no segment name, nothing loaded");
+    eng::Log::Debug("SpamWorld: no segment name, nothing loaded");
     Wczytuje = false;
     co_return;
   }
@@ -137,7 +137,7 @@ eng::Sequence SpamWorld::WczytajLewel(std::string Nazwa) {
       co_return;
     }
     if (it != BiblLeweli.end()) BiblLeweli.erase(it);  // its scene went away
-    eng::Log::Info(" w bibliotece nie ma lewelu - ", Nazwa);
+    eng::Log::Debug(" w bibliotece nie ma lewelu - ", Nazwa);
   } else {
     for (auto r = LewelSkrRecykl.begin(); r != LewelSkrRecykl.end(); ++r) {
       Lewel* l = *r;
@@ -148,7 +148,7 @@ eng::Sequence SpamWorld::WczytajLewel(std::string Nazwa) {
       co_await eng::NextFrame();
       co_return;
     }
-    eng::Log::Info("SpamWorld: test segment ", Nazwa, " not parked, loading it");
+    eng::Log::Debug("SpamWorld: test segment ", Nazwa, " not parked, loading it");
   }
   const int postawione = PostawioneSegmenty;
   auto request = eng::Engine::Get().scenes().LoadSceneAsync(Nazwa, true);
@@ -288,7 +288,7 @@ eng::Sequence SpamWorld::KasujLewelTestMode() {
 }
 
 void SpamWorld::KasujWszystkieTereny() {
-  eng::Log::Info("KasujWszystkieTereny");
+  eng::Log::Debug("KasujWszystkieTereny");
   for (auto& l : ListaLewSkr) {
     if (!l) continue;
     for (auto& p : l->SpamPLista) {
@@ -309,7 +309,7 @@ void SpamWorld::UnloadListed(std::vector<std::string>& names, const char* logLin
   for (const std::string& n : names) {
     if (!scenes.IsLoaded(n)) continue;
     scenes.UnloadSceneAsync(n);
-    eng::Log::Info(logLine);
+    eng::Log::Debug(logLine);
   }
   names.clear();
 }
@@ -338,7 +338,7 @@ eng::Sequence SpamWorld::TestE() {
 }
 
 void SpamWorld::KasujTest() {
-  eng::Log::Info("KasujTest");
+  eng::Log::Debug("KasujTest");
   if (!LewelStringsTest.empty()) {
     eng::Engine::Get().scenes().UnloadSceneAsync(LewelStringsTest[0]);
   }

@@ -7,10 +7,10 @@
 REGISTER_COMPONENT(WinLinks);
 
 void WinLinks::PokaPrivateP() {
-  eng::Log::Info("WinLinks: privacy policy page (/privacy-policy/)");
+  eng::Log::Debug("WinLinks: privacy policy page (/privacy-policy/)");
 }
 
-void WinLinks::PokaTermP() { eng::Log::Info("WinLinks: terms of use page (/terms-of-use/)"); }
+void WinLinks::PokaTermP() { eng::Log::Debug("WinLinks: terms of use page (/terms-of-use/)"); }
 
 void WinLinks::AkcceptBtn() {
   if (IntMenager::instance) {

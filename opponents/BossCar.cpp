@@ -89,8 +89,8 @@ void BossCar::Zabity() {
 void BossCar::WylaczOczekujacego() {
   // The drives (cars and herds) take these lines back once they exist.
   ++Promocje;
-  eng::Log::Info("WylaczOczekujacego ", gameObject().name(), " stop ", WhenStop, " slow ",
-                 NaEkrKiedyZaczZwalnia);
+  eng::Log::Debug("WylaczOczekujacego ", gameObject().name(), " stop ", WhenStop, " slow ",
+                  NaEkrKiedyZaczZwalnia);
 }
 
 void BossCar::Methods(eng::MethodTable& t) {

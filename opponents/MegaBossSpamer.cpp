@@ -12,7 +12,7 @@ void MegaBossSpamer::Fields(eng::FieldVisitor& v) { v("JestemGotowyDoSpam", Jest
 
 void MegaBossSpamer::OnEnable() {
   if (JestemGotowyDoSpam) {
-    eng::Log::Info("MegaBossSpamer: released, attacking");
+    eng::Log::Debug("MegaBossSpamer: released, attacking");
     return;
   }
   StartSequence(UkrywanieE());

@@ -26,5 +26,5 @@ void Ogon::OnCollisionStay2D(eng::Collision2D& c) {
   eng::GameObject* other = c.gameObject();
   if (!other || other->layer() != 16) return;
   if (eng::Rigidbody2D* rb = c.rigidbody()) rb->SetVelocity({Predkosc.x, Predkosc.y});
-  eng::Log::Info(Predkosc.x, ", ", Predkosc.y, " velocity");
+  eng::Log::Debug(Predkosc.x, ", ", Predkosc.y, " velocity");
 }

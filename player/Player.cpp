@@ -383,7 +383,7 @@ eng::Sequence Player::UpadekKsiezniczkiE() {
   eng::SpawnPool* pool = eng::Pools().Get("P");
   auto szablon = res.Exists(rip) ? res.LoadPrefab(rip) : nullptr;
   if (!szablon || !pool) {
-    eng::Log::Info("Player: no tombstone (", rip, ") for the rider");
+    eng::Log::Debug("Player: no tombstone (", rip, ") for the rider");
     co_return;
   }
   eng::GameObject* grob = pool->Spawn(szablon, p, rot);

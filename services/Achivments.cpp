@@ -12,7 +12,7 @@ void Achivments::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
 }
 
-void Achivments::Sprawdz(const std::string& Name) { eng::Log::Info("Sprawdz ", Name); }
+void Achivments::Sprawdz(const std::string& Name) { eng::Log::Debug("Sprawdz ", Name); }
 
 void Achivments::StartGame() { UzytaBronJednejG.clear(); }
 

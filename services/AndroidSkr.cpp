@@ -10,14 +10,14 @@ REGISTER_COMPONENT(AndroidSkr);
 
 void AndroidSkr::Awake() { instance = this; }
 
-void AndroidSkr::Start() { eng::Log::Info("RequestInterstitial  "); }
+void AndroidSkr::Start() { eng::Log::Debug("RequestInterstitial  "); }
 
 void AndroidSkr::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
 }
 
 void AndroidSkr::authenticationSucceededEvent(const std::string& message) {
-  eng::Log::Info("authenticationSucceededEvent ", message);
+  eng::Log::Debug("authenticationSucceededEvent ", message);
   if (DataCr::instance) DataCr::instance->SprawdzChmure();
 }
 

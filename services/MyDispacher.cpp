@@ -9,12 +9,12 @@
 REGISTER_COMPONENT(MyDispacher);
 
 void MyDispacher::RewardRegister(const std::string&, const std::string&) {
-  eng::Log::Info("NAGRODAAAA - Start");
+  eng::Log::Debug("NAGRODAAAA - Start");
   GetReward = true;
 }
 
 void MyDispacher::AClosedRegister(const std::string& info) {
-  eng::Log::Info("AD CLOSED - Start", info);
+  eng::Log::Debug("AD CLOSED - Start", info);
   GetAdClosed = true;
 }
 

@@ -18,28 +18,28 @@ void MyGoogleServices::OnDestroy() {
 }
 
 void MyGoogleServices::SignInFinished(bool succeeded) {
-  eng::Log::Info("sign-in ", succeeded ? "succeeded" : "failed");
+  eng::Log::Debug("sign-in ", succeeded ? "succeeded" : "failed");
   if (DataCr::instance) DataCr::instance->authenticationSucceededEvent();
 }
 
 bool MyGoogleServices::isSignedIn() const {
-  eng::Log::Info("Sprawdzam Czy isSignedIn");
-  eng::Log::Info("isSignedIn False");
+  eng::Log::Debug("Sprawdzam Czy isSignedIn");
+  eng::Log::Debug("isSignedIn False");
   return false;
 }
 
 void MyGoogleServices::saveSnapshot(const std::string& SnapShotName, bool,
                                     const std::vector<uint8_t>&, const std::string&, ConflictPolicy,
                                     int64_t, int64_t) {
-  if (!isSignedIn()) eng::Log::Info("saveSnapshot ", SnapShotName, ": not signed in");
+  if (!isSignedIn()) eng::Log::Debug("saveSnapshot ", SnapShotName, ": not signed in");
 }
 
 void MyGoogleServices::loadSnapshot(const std::string& SnapShotName) {
-  if (!isSignedIn()) eng::Log::Info(">>>FAILL  OnSavedGameOpened ", SnapShotName);
+  if (!isSignedIn()) eng::Log::Debug(">>>FAILL  OnSavedGameOpened ", SnapShotName);
 }
 
 void MyGoogleServices::deleteSnapshot(const std::string&) {}
 
 void MyGoogleServices::unlockAchievement(const std::string& id) {
-  if (!isSignedIn()) eng::Log::Info("unlockAchievement ", id, ": not signed in");
+  if (!isSignedIn()) eng::Log::Debug("unlockAchievement ", id, ": not signed in");
 }

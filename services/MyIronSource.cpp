@@ -19,7 +19,7 @@ void MyIronSource::OnDestroy() {
 
 eng::Sequence MyIronSource::LaunchE() {
   co_await eng::WaitForSeconds(1);
-  eng::Log::Info("Validate");
+  eng::Log::Debug("Validate");
   LoadIntersitial();
   // Game time: the cool-down all but stops while the game is paused.
   while (true) {
@@ -29,18 +29,18 @@ eng::Sequence MyIronSource::LaunchE() {
 }
 
 bool MyIronSource::CzyMozeBycInterstitial() {
-  eng::Log::Info("CzyMozeBycInterstitial ", MinutyOdOstReklamy);
+  eng::Log::Debug("CzyMozeBycInterstitial ", MinutyOdOstReklamy);
   return MinutyOdOstReklamy <= 0;
 }
 
 void MyIronSource::LoadIntersitial() {
-  eng::Log::Info("isInterstitialReady  ", isInterstitialReady() ? "True" : "False", "Reward ",
-                 isRewardedVideoAvailable() ? "True" : "False");
+  eng::Log::Debug("isInterstitialReady  ", isInterstitialReady() ? "True" : "False", "Reward ",
+                  isRewardedVideoAvailable() ? "True" : "False");
 }
 
 void MyIronSource::ShowInterstitial() {
   bool ready = isInterstitialReady();
-  eng::Log::Info("isInterstitialReady ", ready ? "True" : "False");
+  eng::Log::Debug("isInterstitialReady ", ready ? "True" : "False");
   if (!ready) return;
   MinutyOdOstReklamy = CoIleMinutReklama;
 }
@@ -57,4 +57,4 @@ void MyIronSource::RewardedVideoAdRewardedEvent() {
   if (JakaNagroda == RewardType::Revive && Master::instance) Master::instance->ReviveLiczba += 1;
 }
 
-void MyIronSource::RewardedVideoAdClosedEvent() { eng::Log::Info("RewardedVideoAdClosedEvent"); }
+void MyIronSource::RewardedVideoAdClosedEvent() { eng::Log::Debug("RewardedVideoAdClosedEvent"); }

@@ -37,7 +37,7 @@ void zamek::WyskokEfekt() {
 }
 
 void zamek::HetHitF() {
-  eng::Log::Info("HIt");
+  eng::Log::Debug("HIt");
   if (rozbity) return;
   if (WiezaSkr) WiezaSkr->WiezHit();
   if (Master::instance) Master::instance->SlowMooo(0.2f, 0.1f);
@@ -73,7 +73,7 @@ eng::Sequence zamek::SledzSmokaE() {
 }
 
 void zamek::ZapodajEfekt() {
-  eng::Log::Info("ZAROWKA");
+  eng::Log::Debug("ZAROWKA");
   eng::GameObject* zarowka = WiezaSkr ? WiezaSkr->Zarowka.get() : nullptr;
   if (PlayerManager* pm = PlayerManager::instance) {
     pm->ZebranieZarowki(zarowka);

@@ -194,6 +194,9 @@ bool Mixer::LoadSettings(const std::string& path) {
   const auto settings = MixerSettings::LoadFile(path);
   if (!settings) return false;
   for (const MixerSnapshot& s : settings->snapshots) AddSnapshot(s);
+  for (int g = 0; g < kAudioGroupCount; ++g) {
+    SetGroupTrimDb(static_cast<AudioGroup>(g), settings->trimDb[g]);
+  }
   if (!settings->initial.empty()) TransitionTo(settings->initial, 0.0);
   return true;
 }
@@ -240,6 +243,11 @@ void Mixer::SetGroupGainDb(AudioGroup group, float db) {
   Lock lock(mutex_);
   transition_.active = false;
   gainDb_[static_cast<int>(group)] = ClampGainDb(db);
+}
+
+void Mixer::SetGroupTrimDb(AudioGroup group, float db) {
+  Lock lock(mutex_);
+  trimDb_[static_cast<int>(group)] = ClampGainDb(db);
 }
 
 bool Mixer::IsTransitioning() const {
@@ -302,7 +310,10 @@ void Mixer::CopyStateIn() {
   // has made more sources than ever before.
   renderSources_ = sources_;
   renderOneShots_ = oneShots_;
-  for (int g = 0; g < kAudioGroupCount; ++g) renderGroupGain_[g] = AudioDbToGain(gainDb_[g]);
+  for (int g = 0; g < kAudioGroupCount; ++g) {
+    // A silenced group stays silent whatever its trim.
+    renderGroupGain_[g] = gainDb_[g] <= kSilenceDb ? 0.0f : AudioDbToGain(gainDb_[g] + trimDb_[g]);
+  }
   renderListener_ = listenerVolume_;
 }
 

@@ -34,7 +34,8 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // Audio thread. Interleaved stereo float, `frames` frames, always inside [-1, 1].
+  // Audio thread. Interleaved stereo float, `frames` frames, always under -1 dBFS
+  // (see SoftLimiter).
   void Render(float* out, int frames);
 
   // One-shots not tied to any source. volume is clamped 0..1; pitch as for sources.
@@ -56,6 +57,8 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
   void AdvanceTransitions(double realSeconds);
   float GroupGainDb(AudioGroup group) const;
   void SetGroupGainDb(AudioGroup group, float db);  // cancels a running transition
+  // A group's level under every snapshot (the settings' trim); 0 dB unless set.
+  void SetGroupTrimDb(AudioGroup group, float db);
   bool IsTransitioning() const;
   std::string TargetSnapshot() const;
 
@@ -110,6 +113,7 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
   std::uint64_t nextOrder_ = 1;
   std::vector<MixerSnapshot> snapshots_;
   std::array<float, kAudioGroupCount> gainDb_{};
+  std::array<float, kAudioGroupCount> trimDb_{};
   Transition transition_;
   std::string targetSnapshot_ = "Normal";
   float listenerVolume_ = 1.0f;

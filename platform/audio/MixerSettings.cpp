@@ -53,6 +53,16 @@ std::optional<MixerSettings> MixerSettings::Parse(const std::string& text,
     }
     settings.snapshots.push_back(std::move(snapshot));
   }
+  if (const auto trim = doc.find("trim"); trim != doc.end()) {
+    if (!trim->is_object()) return Fail(source, "field 'trim': must be an object of group gains");
+    for (const auto& [groupName, gain] : trim->items()) {
+      const auto group = AudioGroupFromName(groupName);
+      if (!group || !gain.is_number()) {
+        return Fail(source, "field 'trim." + groupName + "': must be a known group's gain in dB");
+      }
+      settings.trimDb[static_cast<int>(*group)] = ClampGainDb(gain.get<float>());
+    }
+  }
   const auto initial = doc.find("initial");
   if (initial != doc.end()) {
     if (!initial->is_string()) return Fail(source, "field 'initial': must be a snapshot name");

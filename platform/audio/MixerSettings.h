@@ -12,8 +12,11 @@ namespace eng {
 //   { "initial": "Normal",
 //     "snapshots": { "Normal": { "Master": 0, "Fx": 0, "Music": 0, "Jingle": 0 }, ... } }
 // Gains are in dB (see MixerSnapshot.h); a group a snapshot leaves out stays at 0 dB.
+// An optional "trim": { "Music": -9, ... } sets each group's level under every snapshot, so
+// that the sum keeps its headroom while the snapshots keep their steps between each other.
 struct MixerSettings {
   std::vector<MixerSnapshot> snapshots;
+  std::array<float, kAudioGroupCount> trimDb{};
   std::string initial;
 
   // Both log one line naming the file and the field and return nothing on bad data.

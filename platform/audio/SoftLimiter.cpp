@@ -5,10 +5,6 @@
 
 namespace eng {
 
-namespace {
-constexpr float kCeiling = 1.0f;
-}
-
 SoftLimiter::SoftLimiter(int sampleRate, float holdSeconds, float releaseDbPerSecond)
     : holdFrames_(static_cast<int>(holdSeconds * sampleRate)),
       releaseStep_(std::pow(10.0f, releaseDbPerSecond / 20.0f / static_cast<float>(sampleRate))) {}
@@ -26,16 +22,20 @@ void SoftLimiter::Process(const float* in, float* out, int frames) {
     if (!std::isfinite(left)) left = 0.0f;
     if (!std::isfinite(right)) right = 0.0f;
     const float peak = std::max(std::fabs(left), std::fabs(right));
-    if (peak * gain_ > kCeiling) {
-      gain_ = kCeiling / peak;
+    if (const float over = peak * gain_ / kCeiling; over > 1.0f) {
+      // A slight over (a held tone's crest) is met with a slight dip, an onset with a deeper
+      // one; either way the frame lands under the ceiling, not on it.
+      gain_ = (over < kSlightOver ? kSlightDip : kDip) * kCeiling / peak;
       hold_ = holdFrames_;
     } else if (hold_ > 0) {
       --hold_;
-    } else if (gain_ < 1.0f) {
-      gain_ = std::min({1.0f, gain_ * releaseStep_, peak > 0.0f ? kCeiling / peak : 1.0f});
+    } else if (gain_ < 1.0f && peak * gain_ * releaseStep_ <= kCeiling) {
+      // Recovering only while the louder gain still keeps this frame under the ceiling: no run
+      // of frames is ever pinned to it.
+      gain_ = std::min(1.0f, gain_ * releaseStep_);
     }
-    out[2 * i] = std::clamp(left * gain_, -kCeiling, kCeiling);
-    out[2 * i + 1] = std::clamp(right * gain_, -kCeiling, kCeiling);
+    out[2 * i] = left * gain_;
+    out[2 * i + 1] = right * gain_;
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::ofstream file;
-  bool quiet = false;
+  LogLevel console = LogLevel::Warning;
   Log::Sink sink;
 };
 
@@ -22,6 +22,8 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug:
+      return "debug: ";
     case LogLevel::Info:
       return "";
     case LogLevel::Warning:
@@ -38,26 +40,29 @@ void Log::Write(LogLevel level, std::string_view line) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.sink) s.sink(level, line);
-  if (!s.quiet || level != LogLevel::Info) {
+  if (level >= s.console) {
     std::cerr << Prefix(level) << line << '\n';
   }
   if (s.file.is_open()) {
     s.file << Prefix(level) << line << '\n';
-    if (level != LogLevel::Info) s.file.flush();
+    if (level >= LogLevel::Warning) s.file.flush();
   }
 }
 
-void Log::SetFile(const std::filesystem::path& path) {
+bool Log::SetFile(const std::filesystem::path& path) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.file.is_open()) s.file.close();
-  if (!path.empty()) s.file.open(path, std::ios::app);
+  s.file.clear();
+  if (path.empty()) return true;
+  s.file.open(path, std::ios::app);
+  return s.file.is_open();
 }
 
-void Log::SetQuiet(bool quiet) {
+void Log::SetConsoleLevel(LogLevel level) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  s.quiet = quiet;
+  s.console = level;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

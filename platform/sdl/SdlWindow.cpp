@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -10,9 +13,29 @@
 #include "platform/sdl/SdlDrawer.h"
 
 namespace eng {
+namespace {
+
+// Without a runtime folder no Wayland display can be reached, yet trying one makes the
+// Wayland library print an "error:" line of its own; SDL is told to try the others only.
+void SkipWaylandWithoutItsRuntimeFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  if ((runtime && *runtime) || (display && *display == '/') || std::getenv("SDL_VIDEODRIVER")) {
+    return;
+  }
+  std::string others;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string d = SDL_GetVideoDriver(i);
+    if (d != "wayland") others += (others.empty() ? "" : ",") + d;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  SkipWaylandWithoutItsRuntimeFolder();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning("window: no display (", SDL_GetError(), ")");
     return nullptr;

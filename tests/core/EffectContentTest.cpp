@@ -37,7 +37,7 @@ class Problems {
  public:
   Problems() {
     previous_ = eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-      if (level != eng::LogLevel::Info) lines.emplace_back(line);
+      if (level >= eng::LogLevel::Warning) lines.emplace_back(line);
     });
   }
   ~Problems() { eng::Log::SetSink(previous_); }

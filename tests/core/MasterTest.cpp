@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "player/Dragon.h"
 #include "tests/core/FlowFixture.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ TEST_P(TimeFactor, ReachesTimeScaleFixedStepAndTheThreeSlowedBanks) {
 INSTANTIATE_TEST_SUITE_P(Factors, TimeFactor,
                          ::testing::Values(FactorCase{1, 0.02f}, FactorCase{0.5f, 0.01f},
                                            FactorCase{0.05f, 0.002f},  // the floor
-                                           FactorCase{0.0001f, 0.002f}));
+                                           FactorCase{0.0001f, 0.002f}),
+                         [](const auto& info) {
+                           return "Factor" + test_support::ParamName(info.param.factor);
+                         });
 
 TEST_F(HubAlone, TheLastSlowMotionRequestWins) {
   hub->SlowMooo(0.2f, 0.5f);

@@ -13,6 +13,7 @@
 #include "player/Dragon.h"
 #include "player/Player.h"
 #include "tests/core/FlowFixture.h"
+#include "tests/support/ParamName.h"
 
 namespace flow_test {
 namespace {
@@ -59,7 +60,10 @@ TEST_P(UndergroundAllowance, TheFirstTickThatUsesItUpCostsATenth) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, UndergroundAllowance,
                          ::testing::Values(Limit{2.5f, 25}, Limit{2.5f + 1 / 1.5f, 32},
-                                           Limit{4.5f, 45}));
+                                           Limit{4.5f, 45}),
+                         [](const auto& info) {
+                           return "Tick" + std::to_string(info.param.firstCostlyTick);
+                         });
 
 TEST_F(Timer, SurfacingStopsTheTimerAndAFullBarComesBack) {
   Pm().MaxTimeUnderGround = 2.5f;

@@ -127,7 +127,7 @@ TEST_F(RunComposition, ConquestAdvancesCastleAndLevelAndCallsTheCastleNext) {
   Next();
   Pd().KeyForMachine[0] = 0;
   const int castles = Pd().SumaZdobytychZamkow[0];
-  Complaints info(eng::LogLevel::Info);
+  Complaints info(eng::LogLevel::Debug);
   Lm().ZdobytyZamekk();
   EXPECT_EQ(Pd().Zamek, 3);
   EXPECT_EQ(Pd().LevelZdobyty, 4);
@@ -162,7 +162,7 @@ TEST_F(RunComposition, ConquestEdgeCases) {
     RunLinks::ResetRunu();
     flow_test::Flow().JestZarowkaEfekt = false;
     Pd().KeyForMachine[0] = c.bulbs;
-    Complaints info(eng::LogLevel::Info);
+    Complaints info(eng::LogLevel::Debug);
     Lm().ZdobytyZamekk();
     EXPECT_EQ(Pd().Zamek, c.castleAfter) << c.castle;
     EXPECT_EQ(Pd().LevelZdobyty, c.level + 1);

@@ -8,6 +8,7 @@
 #include "platform/audio/MixerSettings.h"
 #include "platform/audio/MixerSource.h"
 #include "tests/platform/audio/AudioTestClips.h"
+#include "tests/support/ParamName.h"
 
 namespace eng {
 namespace {
@@ -71,12 +72,12 @@ TEST_F(MixerSnapshotTest, ZeroSecondsOrUnknownNames) {
 // What the player hears: a fade driven by a 60 Hz frame clock must not step at frame edges.
 TEST_F(MixerSnapshotTest, FadeOutIsSmoothInTheOutput) {
   MixerSource source(mixer);
-  source.SetClip(ConstantClip(44100, 1.0f));
+  source.SetClip(ConstantClip(44100, 0.8f));  // under the limiter's ceiling
   source.SetLoop(true);
   source.Play();
   RenderFrames(*mixer, 735);
   mixer->TransitionTo("Quiet", 0.25);
-  float previous = 1.0f;
+  float previous = 0.8f;
   for (int frame = 0; frame < 20; ++frame) {
     mixer->AdvanceTransitions(1.0 / 60.0);
     const auto out = RenderFrames(*mixer, 735);
@@ -86,7 +87,7 @@ TEST_F(MixerSnapshotTest, FadeOutIsSmoothInTheOutput) {
       previous = out[i];
     }
   }
-  EXPECT_NEAR(previous, 0.001f, 1e-4);  // -60 dB
+  EXPECT_NEAR(previous, 0.0008f, 1e-4);  // -60 dB
 }
 
 TEST(MixerSettingsTest, GameSnapshotsLoadFromTheMixerFile) {
@@ -128,12 +129,15 @@ TEST_P(MixerSettingsBadTest, BadFileLogsTheFieldAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixerSettingsBadTest,
-    ::testing::Values(BadSettingsCase{"{ \"snapshots\": ", "not valid JSON"},
-                      BadSettingsCase{"[]", "top level"}, BadSettingsCase{"{}", "'snapshots'"},
-                      BadSettingsCase{R"({"snapshots": {"A": {"Drums": 0}}})", "snapshots.A.Drums"},
-                      BadSettingsCase{R"({"snapshots": {"A": {"Fx": "loud"}}})", "snapshots.A.Fx"},
-                      BadSettingsCase{R"({"snapshots": {"A": {}}, "initial": "B"})", "'initial'"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ::testing::Values(
+        BadSettingsCase{"{ \"snapshots\": ", "not valid JSON"}, BadSettingsCase{"[]", "top level"},
+        BadSettingsCase{"{}", "'snapshots'"},
+        BadSettingsCase{R"({"snapshots": {"A": {"Drums": 0}}})", "snapshots.A.Drums"},
+        BadSettingsCase{R"({"snapshots": {"A": {"Fx": "loud"}}})", "snapshots.A.Fx"},
+        BadSettingsCase{R"({"snapshots": {"A": {}}, "initial": "B"})", "'initial'"},
+        BadSettingsCase{R"({"snapshots": {"A": {}}, "trim": {"Drums": -3}})", "'trim.Drums'"},
+        BadSettingsCase{R"({"snapshots": {"A": {}}, "trim": {"Music": "low"}})", "'trim.Music'"}),
+    [](const auto& info) { return test_support::ParamName(info.param.mentions); });
 
 TEST(MixerSettingsTest, MissingFileKeepsTheMixerWorking) {
   auto mixer = Mixer::Create();

@@ -11,6 +11,7 @@
 
 #include "platform/audio/MixerSource.h"
 #include "tests/platform/audio/AudioTestClips.h"
+#include "tests/support/ParamName.h"
 
 namespace eng {
 namespace {
@@ -50,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest,
                          ::testing::Values(PitchCase{1.0f, 1000}, PitchCase{2.0f, 500},
                                            PitchCase{0.5f, 2000}, PitchCase{1.5f, 667},
                                            PitchCase{3.0f, 334}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) {
+                           return "Pitch" + test_support::ParamName(info.param.pitch);
+                         });
 
 TEST_F(MixerTest, PitchResamplesByLinearInterpolation) {
   MixerSource fast(mixer);
@@ -191,16 +194,18 @@ INSTANTIATE_TEST_SUITE_P(Volumes, MixerVolumeTest,
                                            VolumeCase{5.0f, 1.0f},  // "5 / distance" near the ear
                                            VolumeCase{std::numeric_limits<float>::infinity(), 1.0f},
                                            VolumeCase{std::nanf(""), 0.0f}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) {
+                           return "Set" + test_support::ParamName(info.param.set);
+                         });
 
 TEST_F(MixerTest, VolumeChangeRampsInsteadOfStepping) {
   MixerSource source(mixer);
-  source.SetClip(ConstantClip(44100, 1.0f));
+  source.SetClip(ConstantClip(44100, 0.8f));  // under the limiter's ceiling
   source.Play();
   RenderFrames(*mixer, 512);
   source.SetVolume(0.0f);
   const auto out = RenderFrames(*mixer, 512);
-  EXPECT_GT(out[0], 0.99f);
+  EXPECT_GT(out[0], 0.79f);
   for (int i = 1; i < 512; ++i) ASSERT_LT(std::fabs(out[2 * i] - out[2 * i - 2]), 0.01f) << i;
   EXPECT_NEAR(out[2 * 511], 0.0f, 1e-6);
 }
@@ -282,8 +287,8 @@ TEST_F(MixerTest, OneShotsStartedWhileTheAudioThreadMixesAreNeverLost) {
 // ---- the sum: limiter and gains --------------------------------------------------------------
 
 TEST_F(MixerTest, QuietMixPassesUntouched) {
-  for (int i = 0; i < 3; ++i) mixer->PlayOneShot(SineClip(4410, 440.0, 0.3f));
-  const auto clip = SineClip(4410, 440.0, 0.3f);
+  for (int i = 0; i < 3; ++i) mixer->PlayOneShot(SineClip(4410, 440.0, 0.28f));
+  const auto clip = SineClip(4410, 440.0, 0.28f);
   const auto out = RenderFrames(*mixer, 4410);
   for (int i = 0; i < 4410; ++i) {
     ASSERT_FLOAT_EQ(out[2 * i], 3 * clip->Samples()[i]) << i;
@@ -291,17 +296,18 @@ TEST_F(MixerTest, QuietMixPassesUntouched) {
   }
 }
 
-TEST_F(MixerTest, LoudSumStaysInsideFullScaleWithoutSquaringOff) {
+TEST_F(MixerTest, LoudSumStaysUnderMinusOneDbfsWithoutSquaringOff) {
   constexpr int kFrames = 22050;
   const auto clip = SineClip(kFrames, 220.0, 0.9f);
   for (int i = 0; i < 8; ++i) mixer->PlayOneShot(clip);  // 7.2 times full scale
   const auto out = RenderFrames(*mixer, kFrames);
   int atCeiling = 0;
   for (int i = 0; i < kFrames; ++i) {
-    ASSERT_LE(std::fabs(out[2 * i]), 1.0f) << i;
-    if (std::fabs(out[2 * i]) > 0.999f) ++atCeiling;
+    ASSERT_LT(std::fabs(out[2 * i]), std::pow(10.0f, -1.0f / 20.0f)) << i;  // -1 dBFS
+    if (std::fabs(out[2 * i]) > 0.999f * SoftLimiter::kCeiling) ++atCeiling;
   }
-  // Hard clipping would pin nine tenths of the wave to +-1; the limiter only touches the peaks.
+  // Hard clipping would pin nine tenths of the wave to the ceiling; the limiter only touches
+  // the peaks.
   EXPECT_LT(atCeiling, kFrames / 10);
   // The gain moves slowly: the output is still a sine, just quieter.
   for (int i = 2205; i < kFrames; ++i) {

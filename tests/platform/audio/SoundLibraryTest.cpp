@@ -1,4 +1,5 @@
 #include "platform/audio/SoundLibrary.h"
+#include "tests/support/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StarterSound{"Muzyka/Halloween_Night", 4.0, 30.0},
                       StarterSound{"Muzyka/Halloween Twist", 4.0, 30.0},
                       StarterSound{"Muzyka/Battle", 4.0, 30.0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return test_support::ParamName(info.param.name); });
 
 class SoundLibraryTest : public ::testing::Test {
  protected:
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "field 'tracks[0].notes': 'Z4'"},
                       BadFileCase{"../Escape", nullptr, "bad sound name '../Escape'"},
                       BadFileCase{"", nullptr, "bad sound name ''"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return test_support::ParamName(info.param.name); });
 
 TEST_F(SoundLibraryTest, FixedFileLoadsAfterClear) {
   SoundLibrary library(root.string());

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/NoteName.h"
+#include "tests/support/ParamName.h"
 
 namespace eng {
 namespace {
@@ -148,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"kind":"layers","layers":[{"kind":"layers","layers":[{"kind":"layers","layers":[
                         {"kind":"layers","layers":[{"kind":"layers","layers":[{"kind":"noise","decay":1}]}]}]}]}]})",
             "layers[0].layers[0].layers[0].layers[0].layers[0].layers"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) {
+      // Several cases fault the same field; the index keeps the names apart.
+      return "Case" + std::to_string(info.index) + "_" + test_support::ParamName(info.param.field);
+    });
 
 }  // namespace
 }  // namespace eng

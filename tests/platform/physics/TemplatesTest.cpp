@@ -79,7 +79,7 @@ TEST_F(PhysicsScene, TemplatesAuthorBodiesCollidersAndJoints) {
 TEST_F(PhysicsScene, BadPhysicsDataIsLoggedAndLosesNothingElse) {
   std::vector<std::string> errors;
   auto previous = Log::SetSink([&](LogLevel level, std::string_view line) {
-    if (level != LogLevel::Info) errors.emplace_back(line);
+    if (level >= LogLevel::Warning) errors.emplace_back(line);
   });
   const char* bad = R"({"name": "Odd", "components": [
       {"type": "Rigidbody2D", "mass": -3, "bodyType": 9},
