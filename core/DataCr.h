@@ -1,7 +1,8 @@
 #pragma once
 // The player's profile: one record kept for the life of the process, read and written
 // directly by the rest of the game through DataCr::instance->InstDataKlas, and saved
-// whole to one file in the data folder.
+// whole to one file in the data folder. A save is encoded at once and written by a
+// background writer, so the frame never waits for the disk.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
