@@ -44,15 +44,35 @@ class ProfileFolder {
   fs::path dir_;
 };
 
+// The main thread's share of a save: the counter, the encoding and the hand-over to the
+// background writer (the disk's flush is not waited for).
 void BM_ProfileSave(benchmark::State& state) {
   ProfileFolder folder;
   eng::Engine engine;
   auto* data = eng::CreateGameObject("DataCr")->AddComponent<DataCr>();
   Play(*data->InstDataKlas);
-  for (auto _ : state) data->SaveZmienne();
+  for (auto _ : state) {
+    data->SaveZmienne();
+    state.PauseTiming();
+    DataCr::CzekajNaZapisy();  // one save at a time, as in play: a few a minute
+    state.ResumeTiming();
+  }
   state.counters["file_bytes"] = static_cast<double>(fs::file_size(data->PlayerDataFile()));
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond);
+
+// A whole save until it is on the disk: what the writer thread spends.
+void BM_ProfileSaveDurable(benchmark::State& state) {
+  ProfileFolder folder;
+  eng::Engine engine;
+  auto* data = eng::CreateGameObject("DataCr")->AddComponent<DataCr>();
+  Play(*data->InstDataKlas);
+  for (auto _ : state) {
+    data->SaveZmienne();
+    DataCr::CzekajNaZapisy();
+  }
+}
+BENCHMARK(BM_ProfileSaveDurable)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileLoad(benchmark::State& state) {
   ProfileFolder folder;

@@ -1,7 +1,8 @@
 #pragma once
 // The player's profile: one record kept for the life of the process, read and written
 // directly by the rest of the game through DataCr::instance->InstDataKlas, and saved
-// whole to one file in the data folder.
+// whole to one file in the data folder. A save is encoded at once and written by a
+// background writer, so the frame never waits for the disk.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -55,8 +56,14 @@ class DataCr : public eng::Component {
   std::string LocalMesage;
 
   void Awake() override;
+  // Reports the saves the writer finished since the last frame.
+  void Update() override;
+  // A save still being written lands before the holder goes (quitting loses no save).
+  void OnDestroy() override;
 
   void LoadZmienne();
+  // Serialises the profile here and hands it to the background writer, which writes it
+  // atomically; a failure is reported on this thread at a later frame.
   void SaveZmienne();
   void RestujDane();
   void Delete();
@@ -72,13 +79,37 @@ class DataCr : public eng::Component {
   void authenticationSucceededEvent();
   void loadSnapshotSucceededEvent(const std::vector<uint8_t>& bytes);
 
+  // True while progress cannot be saved: the last save that finished failed, or the file
+  // at the profile's path could not be read nor moved aside, so nothing is written over it.
+  // The interface reads it to tell the player.
+  bool ZapisNiemozliwy() const;
+  // Blocks until every save handed to the writer is on the disk, then reports them.
+  static void CzekajNaZapisy();
+
   std::filesystem::path PlayerDataFile() const;
   static void Methods(eng::MethodTable& t);
 
  private:
-  bool TryLoad(const std::filesystem::path& file, bool moveAsideWhenBad);
+  enum class Odczyt { Loaded, Missing, Unreadable, Stuck };
+  Odczyt TryLoad(const std::filesystem::path& file, bool moveAsideWhenBad,
+                 std::vector<uint8_t>* loadedBytes = nullptr);
+  void StartFresh(const std::filesystem::path& backup, bool backupThere);
+  static void ReportFinishedSaves();
   void ApplyDeviceLanguage();
+
+  // Set when the profile's path holds something that could not be moved aside: saving
+  // over it could replace the only copy of the player's progress.
+  bool zapisZablokowany_ = false;
 };
+
+// Counters of the profile add up to the largest int and stay there. Saturating rather
+// than wrapping: nothing compares these counters across copies (the cloud copy compares
+// lifetime coins), and a wrapped save counter of 0 or below would read as "no profile".
+inline int32_t DodajNasycajac(int32_t licznik, int32_t ile) {
+  int32_t wynik;
+  if (__builtin_add_overflow(licznik, ile, &wynik)) return ile > 0 ? INT32_MAX : INT32_MIN;
+  return wynik;
+}
 
 // The profile file: the .NET binary serialisation of "DataCr+PlayerData".
 namespace player_data_file {

@@ -67,7 +67,7 @@ void Wynik::ZapiszWynik() {
   pd.CoinsRecord = std::max(pd.CoinsRecord, monety);
   pd.DistanceRecord = std::max(pd.DistanceRecord, dystans);
   pd.P_JumpRecord = std::max(pd.P_JumpRecord, pm->PerfectJumps);
-  pd.IleRazyEnd += 1;
+  pd.IleRazyEnd = DodajNasycajac(pd.IleRazyEnd, 1);
   data->SaveZmienne();
   if (MyGoogleServices::instance && MyGoogleServices::instance->isSignedIn()) {
     data->SendDataToCloud();

@@ -61,10 +61,13 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
-// Writes and flushes a new file; on failure nothing of it is left.
+// Writes and flushes a new file; on failure nothing of it is left. The file is made anew
+// (whatever an earlier run left under that name goes first), so a named pipe or a link put
+// there can neither block the save nor redirect it.
 bool WriteDurably(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
+  ::unlink(path.c_str());
   FileDescriptor fd(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
   if (!fd.valid()) return SetError(error, "cannot create", path, errno);
   bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   int err = errno;
@@ -117,6 +120,13 @@ fs::path BackupPathFor(const fs::path& path) { return WithSuffix(path, ".bak"); 
 fs::path TempPathFor(const fs::path& path) { return WithSuffix(path, ".tmp"); }
 
 bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
+  // Only a regular file is ever replaced (or kept as the backup): a folder, a named pipe or
+  // a device at the path is something the player made, and is left alone.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (error) *error = "not a regular file: " + path.string();
+    return false;
+  }
   const fs::path temp = TempPathFor(path);
   if (!WriteDurably(temp, bytes, error)) return false;
   std::error_code ec;
@@ -137,7 +147,9 @@ bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes, s
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, size_t maxBytes,
                                                   std::string* error) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking: opening a named pipe for reading would otherwise wait for a writer
+  // for ever. The type is checked before anything is read.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) {
     SetError(error, "cannot open", path, errno);
     return std::nullopt;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/DataCr.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/NrbfReader.h"
@@ -26,11 +31,38 @@ class Profile : public ::testing::Test {
     fs::remove_all(dir);
     eng::DataFolder::Init(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
+    fs::remove_all(dir);
+  }
 
   DataCr* Start() { return eng::CreateGameObject("DataCr")->AddComponent<DataCr>(); }
+  // The holder goes, as at quit or a scene reload, and a new one loads the file.
+  DataCr* Restart(DataCr* d) {
+    eng::DestroyImmediate(&d->gameObject());
+    return Start();
+  }
   fs::path File() const { return dir / "Data_KV7.XML"; }
+  fs::path Backup() const { return eng::BackupPathFor(File()); }
+  static std::vector<uint8_t> Played(int32_t coins) {
+    PD pd;
+    pd.Reset();
+    pd.Kroki = 40;
+    pd.TotalCoin = coins;
+    pd.Intro = true;
+    return player_data_file::Encode(pd);
+  }
+  static void Put(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  static std::vector<uint8_t> Get(const fs::path& p) {
+    std::string error;
+    return eng::ReadFileBytes(p, 1 << 20, &error).value_or(std::vector<uint8_t>{});
+  }
   PD OnDisk() const {
+    DataCr::CzekajNaZapisy();
     std::string error;
     auto bytes = eng::ReadFileBytes(File(), 1 << 20, &error);
     EXPECT_TRUE(bytes) << error;
@@ -38,11 +70,7 @@ class Profile : public ::testing::Test {
     EXPECT_TRUE(pd) << error;
     return pd.value_or(PD());
   }
-  void WriteRaw(const std::vector<uint8_t>& bytes) {
-    std::ofstream(File(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteRaw(const std::vector<uint8_t>& bytes) { Put(File(), bytes); }
 
   fs::path dir;
   eng::Engine engine;
@@ -242,6 +270,141 @@ TEST_F(Profile, DeleteResetsAndSaves) {
   EXPECT_EQ(disk.TotalCoin, 0);
   EXPECT_FALSE(disk.PierwszyRazJezyk);
   EXPECT_EQ(disk.Kroki, 1);
+}
+
+TEST_F(Profile, ARestoreFromTheBackupIsWrittenBackAndSurvivesTheNextStart) {
+  // What a crash in the middle of a copy by hand leaves: the main file cut short.
+  const std::vector<uint8_t> good = Played(321);
+  ASSERT_GT(good.size(), 3614u);
+  Put(Backup(), good);
+  WriteRaw(std::vector<uint8_t>(good.begin(), good.begin() + 3614));
+  DataCr* d = Start();
+  EXPECT_EQ(d->InstDataKlas->TotalCoin, 321);
+  DataCr::CzekajNaZapisy();
+  EXPECT_EQ(Get(File()), good) << "the restored profile is the main file again";
+  EXPECT_EQ(Get(Backup()), good);
+  EXPECT_EQ(fs::file_size(dir / "Data_KV7.XML.damaged-1"), 3614u);
+
+  d = Restart(d);
+  EXPECT_EQ(d->InstDataKlas->TotalCoin, 321);
+  d->SaveZmienne();
+  d = Restart(d);
+  EXPECT_EQ(d->InstDataKlas->TotalCoin, 321);
+  EXPECT_EQ(d->InstDataKlas->Kroki, 41);
+}
+
+TEST_F(Profile, AStartWithOnlyTheBackupLoadsItAndSaysSo) {
+  const std::vector<uint8_t> good = Played(55);
+  Put(Backup(), good);
+  std::string said;
+  auto old = eng::Log::SetSink([&](eng::LogLevel, std::string_view line) { said += line; });
+  DataCr* d = Start();
+  eng::Log::SetSink(old);
+  EXPECT_EQ(d->InstDataKlas->TotalCoin, 55);
+  EXPECT_NE(said.find("restored from its backup"), std::string::npos) << said;
+  EXPECT_EQ(OnDisk().TotalCoin, 55);
+  EXPECT_EQ(OnDisk().Kroki, 40) << "written back as it was, not as a new save";
+}
+
+TEST_F(Profile, ANewProfileNeverReplacesABackupThatCouldNotBeRead) {
+  struct Case {
+    const char* name;
+    bool mainThere;
+  };
+  for (Case c : {Case{"main missing", false}, Case{"main damaged too", true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::vector<uint8_t> half = [] {
+      std::vector<uint8_t> b = Played(999);
+      b.resize(b.size() / 2);
+      return b;
+    }();
+    Put(Backup(), half);
+    if (c.mainThere) WriteRaw({'x'});
+    DataCr* d = Start();
+    EXPECT_EQ(d->InstDataKlas->TotalCoin, 0);
+    d->SaveZmienne();
+    d->SaveZmienne();  // the main file goes to the backup now
+    DataCr::CzekajNaZapisy();
+    EXPECT_EQ(Get(dir / "Data_KV7.XML.bak.damaged-1"), half) << "kept with its bytes";
+    EXPECT_EQ(OnDisk().Kroki, 3);
+    eng::DestroyImmediate(&d->gameObject());
+  }
+}
+
+TEST_F(Profile, ANamedPipeAtTheProfilesPathIsMovedAsideWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+  DataCr* d = Start();  // would wait for a writer for ever if the pipe were opened
+  EXPECT_EQ(d->InstDataKlas->Kroki, 1);
+  EXPECT_TRUE(fs::is_fifo(dir / "Data_KV7.XML.damaged-1"));
+  EXPECT_EQ(OnDisk().Kroki, 1);
+  EXPECT_FALSE(d->ZapisNiemozliwy());
+}
+
+TEST_F(Profile, WhatCannotBeMovedAsideIsNeverSavedOverAndThePlayerIsTold) {
+  // Every name for a damaged copy is taken, so the pipe has to stay where it is.
+  for (int n = 1; n <= 10'000; ++n) {
+    std::ofstream(dir / ("Data_KV7.XML.damaged-" + std::to_string(n)));
+  }
+  ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+  DataCr* d = Start();
+  EXPECT_EQ(d->InstDataKlas->Kroki, 1) << "a fresh profile in memory";
+  EXPECT_TRUE(d->ZapisNiemozliwy());
+  d->SaveZmienne();
+  DataCr::CzekajNaZapisy();
+  EXPECT_TRUE(fs::is_fifo(File()));
+  EXPECT_FALSE(fs::exists(Backup()));
+}
+
+TEST_F(Profile, AFailedSaveIsToldOnTheMainThreadUntilASaveSucceeds) {
+  DataCr* d = Start();
+  DataCr::CzekajNaZapisy();
+  EXPECT_FALSE(d->ZapisNiemozliwy());
+  fs::remove_all(dir);  // the folder went away under the game
+  int errors = 0;
+  auto old = eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
+    errors += level == eng::LogLevel::Error && line.find("profile not saved") == 0;
+  });
+  d->SaveZmienne();
+  DataCr::CzekajNaZapisy();
+  eng::Log::SetSink(old);
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(d->ZapisNiemozliwy());
+  fs::create_directories(dir);
+  d->SaveZmienne();
+  DataCr::CzekajNaZapisy();
+  EXPECT_FALSE(d->ZapisNiemozliwy());
+  EXPECT_EQ(OnDisk().Kroki, 3);
+}
+
+TEST_F(Profile, TheLastSaveIsOnTheDiskOnceTheHolderHasGone) {
+  DataCr* d = Start();
+  for (int coins : {1, 2, 3}) {
+    d->InstDataKlas->TotalCoin = coins;
+    d->SaveZmienne();
+  }
+  eng::DestroyImmediate(&d->gameObject());  // quitting: no wait by hand
+  std::string error;
+  auto pd = player_data_file::Decode(Get(File()), error);
+  ASSERT_TRUE(pd) << error;
+  EXPECT_EQ(pd->TotalCoin, 3);
+  EXPECT_EQ(pd->Kroki, 4);
+}
+
+TEST_F(Profile, CountersStopAtTheLargestInt) {
+  EXPECT_EQ(DodajNasycajac(INT32_MAX, 1), INT32_MAX);
+  EXPECT_EQ(DodajNasycajac(INT32_MAX - 1, 1), INT32_MAX);
+  EXPECT_EQ(DodajNasycajac(INT32_MIN, -1), INT32_MIN);
+  EXPECT_EQ(DodajNasycajac(41, 1), 42);
+
+  PD pd;
+  pd.Reset();
+  pd.Kroki = INT32_MAX;
+  WriteRaw(player_data_file::Encode(pd));
+  DataCr* d = Start();
+  d->SaveZmienne();
+  EXPECT_EQ(OnDisk().Kroki, INT32_MAX);
 }
 
 }  // namespace

@@ -32,7 +32,10 @@ class DeviceLocale {
 class DeviceLanguage : public ::testing::Test {
  protected:
   void SetUp() override { dir = FreshDataFolder("language"); }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
+    fs::remove_all(dir);
+  }
   DataCr::PlayerData& Start() {
     return *eng::CreateGameObject("DataCr")->AddComponent<DataCr>()->InstDataKlas;
   }

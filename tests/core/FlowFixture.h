@@ -46,6 +46,7 @@ inline bool RunUntil(eng::Engine& engine, const std::function<bool()>& done, int
 }
 
 inline DataCr::PlayerData OnDisk(const fs::path& dir) {
+  DataCr::CzekajNaZapisy();  // saves are written in the background
   std::string error;
   auto bytes = eng::ReadFileBytes(dir / "Data_KV7.XML", 1 << 20, &error);
   EXPECT_TRUE(bytes) << error;
@@ -93,7 +94,10 @@ class MenuFlow : public ::testing::Test {
         engine, [] { return Flow().Is(State::MenuGlowne) && !Flow().WczytujeCZekaj; }, 300));
     engine.RunFrames(90);  // the start-up's and the menu's sequences have finished
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
+    fs::remove_all(dir);
+  }
 
   fs::path dir;
   eng::Engine engine;

@@ -20,7 +20,10 @@ using Errors = test_support::LogCapture;
 class MenuContent : public ::testing::Test {
  protected:
   void SetUp() override { dir = FreshDataFolder("content"); }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
+    fs::remove_all(dir);
+  }
   fs::path dir;
   eng::Engine engine;
 };

@@ -239,6 +239,7 @@ class NoResults : public ::testing::Test {
     }
   }
   void TearDown() override {
+    DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
     std::filesystem::remove_all(assets);
     std::filesystem::remove_all(dir);
   }

@@ -19,7 +19,10 @@ class StartUp : public ::testing::Test {
     dir = FreshDataFolder("startup");
     eng::RunSummary::Clear();
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
+    fs::remove_all(dir);
+  }
 
   fs::path dir;
 };

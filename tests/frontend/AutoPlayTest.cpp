@@ -16,7 +16,10 @@ namespace {
 class Autoplay : public ::testing::Test {
  protected:
   void SetUp() override { dir = FreshDataFolder("autoplay"); }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
+    fs::remove_all(dir);
+  }
 
   // One game from a fresh profile until the second run has begun.
   std::string Graj(uint64_t seed, eng::Engine& engine, AutoPlay& player) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -149,6 +150,24 @@ TEST_F(AtomicFileTest, ReadFileBytesHonoursTheLimit) {
   EXPECT_NE(err.find("cannot open"), std::string::npos) << err;
   EXPECT_EQ(ReadFileBytes(dir_, 100, &err), std::nullopt);
   EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+}
+
+TEST_F(AtomicFileTest, NamedPipesAreNeitherWaitedOnNorReplaced) {
+  // Opening a pipe for reading or writing blocks until the other end opens: for ever.
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(TempPathFor(file_).c_str(), 0644), 0);
+  std::string err;
+  EXPECT_EQ(ReadFileBytes(file_, 100, &err), std::nullopt);
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  EXPECT_FALSE(WriteFileAtomically(file_, B("new"), &err));
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_fifo(file_));
+  EXPECT_FALSE(fs::exists(BackupPathFor(file_)));
+
+  // A pipe left where the temporary file goes is replaced, not written into.
+  fs::remove(file_);
+  ASSERT_TRUE(WriteFileAtomically(file_, B("new"), &err)) << err;
+  EXPECT_EQ(Get(file_), "new");
 }
 
 TEST_F(AtomicFileTest, MoveAsideKeepsEveryDamagedCopy) {
