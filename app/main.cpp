@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunSummary.h"
@@ -125,6 +126,10 @@ void TakeScreenshot(const Options& o) {
   }
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 bool ShotDue(const Options& o, long frame, long lastFrame) {
   if (o.screenshot.empty()) return false;
   return o.screenshotFrame ? frame == *o.screenshotFrame : frame == lastFrame;
@@ -134,14 +139,11 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
   long frames = o.frames.value_or(-1);
   if (o.seconds) frames = static_cast<long>(*o.seconds * 60.0 + 0.5);
   if (frames < 0) frames = 600;
-  double total = 0, worst = 0;
+  eng::FrameStats timing;
   for (long f = 0; f < frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60.0);
-    double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    total += ms;
-    worst = std::max(worst, ms);
+    timing.Add(MillisecondsSince(t0));
     if (ShotDue(o, f + 1, frames)) TakeScreenshot(o);
     if (eng::Application::quitRequested()) break;
   }
@@ -153,7 +155,7 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
   eng::RunSummary::Set("frames", std::to_string(engine.time().frameCount));
   eng::RunSummary::Set("seconds", buf);
   std::cout << eng::RunSummary::Line() << "\n";
-  std::printf("timing: mean_ms=%.4f worst_ms=%.4f\n", frames ? total / frames : 0.0, worst);
+  std::cout << timing.Line() << "\n";
   return 0;
 }
 
@@ -168,12 +170,18 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
   long frames = o.frames.value_or(-1);
   double seconds = o.seconds.value_or(-1);
   eng::FramePacer pacer(eng::Time::targetFrameRate());
+  // A frame's own work is timed without the pacer's wait for it to be due.
+  eng::FrameStats timing;
+  const auto started = std::chrono::steady_clock::now();
   for (long f = 1; frames < 0 || f <= frames; ++f) {
     if (!eng::SdlEvents::Pump(window)) break;
     pacer.SetRate(eng::Time::targetFrameRate());
     // With a window the screenshot is what the window shows, bars and all.
     if (ShotDue(o, f, frames)) window.SaveNextFrame(o.screenshot);
-    engine.Frame(pacer.Wait());
+    const double delta = pacer.Wait();
+    const auto t0 = std::chrono::steady_clock::now();
+    engine.Frame(delta);
+    timing.Add(MillisecondsSince(t0));
     if (eng::Application::quitRequested()) break;
     if (seconds >= 0 && engine.time().time >= seconds) {
       if (!o.screenshot.empty() && !o.screenshotFrame) {
@@ -190,6 +198,7 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
   }
   eng::SdlEvents::SetSink({});
   eng::AudioSystem::Get().SetDeviceDriven(false);
+  std::cout << timing.Line(MillisecondsSince(started) / 1000.0) << "\n";
   return 0;
 }
 
@@ -230,6 +239,11 @@ int main(int argc, char** argv) {
     engine = std::make_unique<eng::Engine>(eng::EngineConfig{{}, true});
   }
   if (o.physicsDebug) eng::PhysicsDebugDraw::SetEnabled(true);
+  // Sounds are made on background threads from the start and kept on disk for later
+  // launches, so that frames do not wait for them.
+  eng::SoundLibrary& sounds = eng::AudioSystem::Get().sounds();
+  sounds.SetCache(eng::SoundCache(eng::SoundCache::FolderFor(o.dataDir)));
+  sounds.PrepareAll();
   LoadFirstScene(*engine, o);
   std::unique_ptr<AutoPlay> player;
   if (o.autoplay) player = std::make_unique<AutoPlay>(*engine, eng::Random::seed());

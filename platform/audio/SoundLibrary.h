@@ -1,23 +1,42 @@
 #pragma once
 
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundCache.h"
 
 namespace eng {
 
 // The game's sounds by name: "Coin" is <root>/Coin.json, "Muzyka/Battle" is
 // <root>/Muzyka/Battle.json, synthesised on first use (see SoundSynth) and shared after that.
 // A missing or broken file logs one line (file and field) and gives nullptr, once per name: the
-// caller plays nothing and the game goes on. Safe to call from loader threads.
+// caller plays nothing and the game goes on. Safe to call from loader threads: a sound another
+// thread is making is waited for, never made twice at once.
 class SoundLibrary {
  public:
   explicit SoundLibrary(std::string rootDir);
+  ~SoundLibrary();
 
   std::shared_ptr<AudioClip> Load(const std::string& name);
+  // Whether Load would return at once.
+  bool IsReady(const std::string& name) const;
+
+  // Keeps rendered sounds in `cache` from now on (read first, written after rendering).
+  void SetCache(SoundCache cache);
+  // Makes every sound of the folder on background threads, smallest file first, so that
+  // the game finds them ready; a sound asked for meanwhile is made by whoever asks first.
+  void PrepareAll();
+  // Every name PrepareAll makes ("Coin", "Muzyka/Battle").
+  std::vector<std::string> SoundNames() const;
 
   std::string PathFor(const std::string& name) const;
   const std::string& Root() const { return root_; }
@@ -25,12 +44,24 @@ class SoundLibrary {
   void Clear();
   size_t CachedCount() const;
 
+  // Called on the thread that is about to synthesise `name` (not for sounds read from the
+  // disk cache): tests hold a synthesis there.
+  void SetBeforeRender(std::function<void(const std::string&)> hook);
+
  private:
   std::shared_ptr<AudioClip> LoadUncached(const std::string& name) const;
+  void StopPreparing();
 
   std::string root_;
+  SoundCache disk_;
+  std::function<void(const std::string&)> beforeRender_;
   mutable std::mutex mutex_;
+  std::condition_variable made_;                             // a sound in `making_` is done
   std::map<std::string, std::shared_ptr<AudioClip>> cache_;  // nullptr: known to fail
+  std::set<std::string> making_;
+  std::vector<std::string> toPrepare_;  // taken from the back
+  bool stop_ = false;
+  std::vector<std::thread> preparers_;
 };
 
 }  // namespace eng
