@@ -71,7 +71,7 @@ bool SoundLibrary::IsReady(const std::string& name) const {
   return cache_.count(name) > 0;
 }
 
-std::shared_ptr<AudioClip> SoundLibrary::LoadUncached(const std::string& name) const {
+std::shared_ptr<AudioClip> SoundLibrary::LoadUncached(const std::string& name) {
   if (!IsSafeName(name)) {
     AudioLogError("bad sound name '" + name + "' (a path inside " + root_ + ", no '..')");
     return nullptr;
@@ -98,9 +98,9 @@ std::shared_ptr<AudioClip> SoundLibrary::LoadUncached(const std::string& name) c
   }
   try {
     if (beforeRender_) beforeRender_(name);
-    auto samples = SoundSynth::Render(sound);
-    disk_.Write(key, samples);
-    return AudioClip::Create(name, 1, SoundSynth::kSampleRate, std::move(samples));
+    auto clip = AudioClip::Create(name, 1, SoundSynth::kSampleRate, SoundSynth::Render(sound));
+    if (clip && disk_.enabled()) Keep(key, clip);
+    return clip;
   } catch (const SoundFieldError& e) {
     AudioLogError(path + ": field '" + e.field + "': " + e.what());
   } catch (const std::exception& e) {
@@ -153,6 +153,29 @@ void SoundLibrary::StopPreparing() {
   }
   for (auto& t : preparers_) t.join();
   preparers_.clear();
+  // What was made is still written, so the next launch finds it.
+  keepWork_.notify_all();
+  if (keeper_.joinable()) keeper_.join();
+}
+
+void SoundLibrary::Keep(std::string key, std::shared_ptr<const AudioClip> clip) {
+  std::lock_guard lock(mutex_);
+  toKeep_.emplace_back(std::move(key), std::move(clip));
+  if (!keeper_.joinable()) keeper_ = std::thread([this] { WriteKept(); });
+  keepWork_.notify_one();
+}
+
+void SoundLibrary::WriteKept() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    keepWork_.wait(lock, [this] { return stop_ || !toKeep_.empty(); });
+    if (toKeep_.empty()) return;
+    auto [key, clip] = std::move(toKeep_.front());
+    toKeep_.erase(toKeep_.begin());
+    lock.unlock();
+    disk_.Write(key, clip->Samples());
+    lock.lock();
+  }
 }
 
 void SoundLibrary::Clear() {

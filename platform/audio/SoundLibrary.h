@@ -49,8 +49,12 @@ class SoundLibrary {
   void SetBeforeRender(std::function<void(const std::string&)> hook);
 
  private:
-  std::shared_ptr<AudioClip> LoadUncached(const std::string& name) const;
+  std::shared_ptr<AudioClip> LoadUncached(const std::string& name);
   void StopPreparing();
+  // Entries for the disk cache are written on a thread of their own: a frame that made a
+  // sound must not wait for the disk.
+  void Keep(std::string key, std::shared_ptr<const AudioClip> clip);
+  void WriteKept();
 
   std::string root_;
   SoundCache disk_;
@@ -62,6 +66,9 @@ class SoundLibrary {
   std::vector<std::string> toPrepare_;  // taken from the back
   bool stop_ = false;
   std::vector<std::thread> preparers_;
+  std::condition_variable keepWork_;
+  std::vector<std::pair<std::string, std::shared_ptr<const AudioClip>>> toKeep_;
+  std::thread keeper_;
 };
 
 }  // namespace eng

@@ -163,12 +163,16 @@ TEST_P(SoundDiskCacheTest, ALaterLaunchReadsWhatAnEarlierOneMade) {
       if (e.is_regular_file()) fs::resize_file(e.path(), fs::file_size(e.path()) - 6);
     }
   }
-  SoundLibrary later(root.string());
-  later.SetCache(SoundCache(cache));
-  later.SetBeforeRender([&](const std::string&) { ++renders; });
-  testing::internal::CaptureStderr();
-  const auto again = later.Load("Beep");
-  const std::string log = testing::internal::GetCapturedStderr();
+  std::shared_ptr<AudioClip> again;
+  std::string log;
+  {
+    SoundLibrary later(root.string());
+    later.SetCache(SoundCache(cache));
+    later.SetBeforeRender([&](const std::string&) { ++renders; });
+    testing::internal::CaptureStderr();
+    again = later.Load("Beep");
+    log = testing::internal::GetCapturedStderr();
+  }
   ASSERT_TRUE(again);
   EXPECT_EQ(renders - 1, GetParam().rendersAfter) << GetParam().what;
   EXPECT_EQ(log.find("damaged") != std::string::npos, GetParam().damageEntry) << log;
