@@ -128,16 +128,24 @@ std::vector<std::string> SoundLibrary::SoundNames() const {
 
 void SoundLibrary::PrepareAll() {
   std::vector<std::string> names = SoundNames();
-  std::reverse(names.begin(), names.end());
   std::lock_guard lock(mutex_);
   if (!preparers_.empty()) return;
-  toPrepare_ = std::move(names);
+  toPrepare_.assign(names.begin(), names.end());
+  // One thread starts from the smallest sounds, which the first frames ask for at once,
+  // the other from the largest (the tunes), which take longest to make.
   for (int i = 0; i < kPreparers; ++i) {
-    preparers_.emplace_back([this] {
+    const bool smallestFirst = i % 2 == 0;
+    preparers_.emplace_back([this, smallestFirst] {
       std::unique_lock lock(mutex_);
       while (!stop_ && !toPrepare_.empty()) {
-        std::string name = std::move(toPrepare_.back());
-        toPrepare_.pop_back();
+        std::string name;
+        if (smallestFirst) {
+          name = std::move(toPrepare_.front());
+          toPrepare_.pop_front();
+        } else {
+          name = std::move(toPrepare_.back());
+          toPrepare_.pop_back();
+        }
         lock.unlock();
         Load(name);
         lock.lock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,8 +33,9 @@ class SoundLibrary {
 
   // Keeps rendered sounds in `cache` from now on (read first, written after rendering).
   void SetCache(SoundCache cache);
-  // Makes every sound of the folder on background threads, smallest file first, so that
-  // the game finds them ready; a sound asked for meanwhile is made by whoever asks first.
+  // Makes every sound of the folder on background threads, so that the game finds them
+  // ready; a sound asked for meanwhile is made by whoever asks first, and waited for by
+  // whoever asks while it is being made.
   void PrepareAll();
   // Every name PrepareAll makes ("Coin", "Muzyka/Battle").
   std::vector<std::string> SoundNames() const;
@@ -63,7 +65,7 @@ class SoundLibrary {
   std::condition_variable made_;                             // a sound in `making_` is done
   std::map<std::string, std::shared_ptr<AudioClip>> cache_;  // nullptr: known to fail
   std::set<std::string> making_;
-  std::vector<std::string> toPrepare_;  // taken from the back
+  std::deque<std::string> toPrepare_;  // smallest file first
   bool stop_ = false;
   std::vector<std::thread> preparers_;
   std::condition_variable keepWork_;
