@@ -19,6 +19,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunSummary.h"
@@ -45,6 +46,10 @@ void TakeScreenshot(const Options& o) {
   }
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 bool ShotDue(const Options& o, int64_t frame, int64_t lastFrame) {
   if (o.screenshot.empty()) return false;
   return o.screenshotFrame ? frame == *o.screenshotFrame : frame == lastFrame;
@@ -52,14 +57,11 @@ bool ShotDue(const Options& o, int64_t frame, int64_t lastFrame) {
 
 int RunHeadless(eng::Engine& engine, const Options& o) {
   const int64_t frames = o.FrameLimit(600);
-  double total = 0, worst = 0;
+  eng::FrameStats timing;
   for (int64_t f = 0; f < frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60.0);
-    double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    total += ms;
-    worst = std::max(worst, ms);
+    timing.Add(MillisecondsSince(t0));
     if (ShotDue(o, f + 1, frames)) TakeScreenshot(o);
     if (eng::Application::quitRequested()) break;
   }
@@ -71,7 +73,7 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
   eng::RunSummary::Set("frames", std::to_string(engine.time().frameCount));
   eng::RunSummary::Set("game_seconds", buf);
   std::cout << eng::RunSummary::Line() << "\n";
-  std::printf("timing: mean_ms=%.4f worst_ms=%.4f\n", frames ? total / frames : 0.0, worst);
+  std::cout << timing.Line() << "\n";
   return 0;
 }
 
@@ -87,12 +89,18 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
   // and pause do not stretch them.
   const int64_t frames = o.FrameLimit(-1);
   eng::FramePacer pacer(eng::Time::targetFrameRate());
+  // A frame's own work is timed without the pacer's wait for it to be due.
+  eng::FrameStats timing;
+  const auto started = std::chrono::steady_clock::now();
   for (int64_t f = 1; frames < 0 || f <= frames; ++f) {
     if (!eng::SdlEvents::Pump(window)) break;
     pacer.SetRate(eng::Time::targetFrameRate());
     // With a window the screenshot is what the window shows, bars and all.
     if (ShotDue(o, f, frames)) window.SaveNextFrame(o.screenshot);
-    engine.Frame(pacer.Wait());
+    const double delta = pacer.Wait();
+    const auto t0 = std::chrono::steady_clock::now();
+    engine.Frame(delta);
+    timing.Add(MillisecondsSince(t0));
     if (eng::Application::quitRequested()) break;
   }
   // An unbounded run takes its screenshot of the frame the window closed on.
@@ -102,6 +110,7 @@ int RunWindow(eng::Engine& engine, eng::SdlWindow& window, const Options& o) {
   }
   eng::SdlEvents::SetSink({});
   eng::AudioSystem::Get().SetDeviceDriven(false);
+  std::cout << timing.Line(MillisecondsSince(started) / 1000.0) << "\n";
   return 0;
 }
 
@@ -177,6 +186,11 @@ int main(int argc, char** argv) {
   }
   if (o.headless) engine = std::make_unique<eng::Engine>(eng::EngineConfig{assets.dir, true});
   if (o.physicsDebug) eng::PhysicsDebugDraw::SetEnabled(true);
+  // Sounds are made on background threads from the start and kept on disk for later
+  // launches, so that frames do not wait for them.
+  eng::SoundLibrary& sounds = eng::AudioSystem::Get().sounds();
+  sounds.SetCache(eng::SoundCache(eng::SoundCache::FolderFor(o.dataDir)));
+  sounds.PrepareAll();
   if (!LoadFirstScene(*engine, o)) {
     std::cerr << "burrowdragon: the main scene of " << assets.dir.string()
               << " does not load (see the lines above); nothing to play\n";

@@ -61,6 +61,40 @@ void BM_SegmentSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SegmentSceneLoad)->Unit(benchmark::kMillisecond);
 
+// The same segments loaded asynchronously as with a window (a 2 ms slice): the time is the
+// main thread's, frame ends included; "worst_frame_ms" is the costliest frame of a load,
+// which the slice keeps near its 2 ms whatever the scene's size.
+void BM_SegmentSceneLoadAsync(benchmark::State& state) {
+  eng::Log::SetQuiet(true);
+  eng::Engine engine(eng::EngineConfig{{}, false});
+  Streamer();
+  size_t i = 0;
+  double worst = 0;
+  int frames = 0, loads = 0;
+  for (auto _ : state) {
+    const std::string& name = Names()[i++ % Names().size()];
+    SpamWorld::instance->WczytywanyLewelName = name;
+    auto req = engine.scenes().LoadSceneAsync(name, true);
+    while (!req->done) {
+      const auto t0 = std::chrono::steady_clock::now();
+      engine.Frame(1.0 / 60.0);
+      const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
+      worst = std::max(worst, ms.count());
+      ++frames;
+    }
+    ++loads;
+    state.PauseTiming();
+    SpamWorld::instance->BiblLeweli.clear();
+    engine.scenes().UnloadSceneAsync(name);
+    engine.RunFrames(1);
+    state.ResumeTiming();
+  }
+  state.counters["worst_frame_ms"] = worst;
+  state.counters["frames_per_load"] = loads ? static_cast<double>(frames) / loads : 0.0;
+  state.SetLabel("one segment, read on the reader thread, built in slices");
+}
+BENCHMARK(BM_SegmentSceneLoadAsync)->Unit(benchmark::kMillisecond);
+
 // Placing a parked segment: take it from the library, move it to the world end, show
 // its content (ground bodies made) and start its spawn points (buildings from the pool).
 void BM_PlaceSegmentFromLibrary(benchmark::State& state) {

@@ -1,12 +1,16 @@
-// One physics step of a busy scene: 300 dynamic bodies (boxes, discs and 20 cars on
-// wheel joints with their motors running) on generated hilly ground, with every
-// contact call delivered to a listening component on each body.
+// One physics step of a busy scene: N dynamic bodies (the argument, 150 to 2,400: boxes,
+// discs and up to 20 cars on wheel joints with their motors running) on generated hilly
+// ground, with every contact call delivered to a listening component on each body.
+// "allocs_per_step" counts the C++ allocations a step makes (Box2D's own block allocator
+// aside): contact delivery makes none once its buffers have grown.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
 
+#include "bench/AllocationCount.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -45,7 +49,7 @@ std::vector<Vec2> Ground() {
 
 class BusyScene {
  public:
-  BusyScene() {
+  explicit BusyScene(int count) {
     Log::SetQuiet(true);
     engine_ = std::make_unique<Engine>();
     GameObject* ground = CreateGameObject("ground");
@@ -53,10 +57,13 @@ class BusyScene {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> x(-100, 100), size(0.3f, 0.9f);
     int bodies = 0;
-    for (int c = 0; c < 20; ++c) bodies += Car(-95.0f + c * 9.5f);
-    while (bodies < 300) {
+    const int cars = std::min(20, count / 15);
+    for (int c = 0; c < cars; ++c) bodies += Car(-95.0f + c * 190.0f / cars);
+    // As many layers as it takes to keep the density of the 300-body scene.
+    const int layers = std::max(12, count / 25);
+    while (bodies < count) {
       GameObject* g = CreateGameObject("piece");
-      g->transform().SetPosition({x(rng), 6.0f + (bodies % 12) * 1.2f});
+      g->transform().SetPosition({x(rng), 6.0f + (bodies % layers) * 1.2f});
       auto* rb = g->AddComponent<Rigidbody2D>();
       rb->SetMass(1 + size(rng));
       if (bodies % 2) {
@@ -100,44 +107,65 @@ class BusyScene {
   std::unique_ptr<Engine> engine_;
 };
 
+void Report(benchmark::State& state, int64_t steps, double box2d, int64_t allocs) {
+  const double n = static_cast<double>(steps);
+  state.counters["calls_per_step"] = static_cast<double>(g_calls) / n;
+  state.counters["box2d_us"] = box2d * 1000 / n;
+  state.counters["allocs_per_step"] = static_cast<double>(allocs) / n;
+}
+
 // The first seconds: everything falls, lands and piles up (a new scene every 3 s).
 void BM_PhysicsStepLanding(benchmark::State& state) {
-  auto scene = std::make_unique<BusyScene>();
+  const int count = static_cast<int>(state.range(0));
+  auto scene = std::make_unique<BusyScene>(count);
   int steps = 0;
   g_calls = 0;
-  int64_t total = 0;
+  int64_t total = 0, allocs = 0;
   double box2d = 0;
   for (auto _ : state) {
     if (steps == 150) {
       state.PauseTiming();
       scene.reset();
-      scene = std::make_unique<BusyScene>();
+      scene = std::make_unique<BusyScene>(count);
       steps = 0;
       state.ResumeTiming();
     }
+    const int64_t before = AllocationCount();
     box2d += scene->Step();
+    allocs += AllocationCount() - before;
     ++steps;
     ++total;
   }
-  state.counters["calls_per_step"] = static_cast<double>(g_calls) / static_cast<double>(total);
-  state.counters["box2d_us"] = box2d * 1000 / static_cast<double>(total);
+  Report(state, total, box2d, allocs);
 }
-BENCHMARK(BM_PhysicsStepLanding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepLanding)
+    ->Arg(150)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Arg(2400)
+    ->Unit(benchmark::kMicrosecond);
 
 // Five seconds in: the pile has settled, the cars keep driving.
 void BM_PhysicsStepSettled(benchmark::State& state) {
-  BusyScene scene;
+  BusyScene scene(static_cast<int>(state.range(0)));
   for (int i = 0; i < 250; ++i) scene.Step();
   g_calls = 0;
   int64_t total = 0;
   double box2d = 0;
+  const int64_t before = AllocationCount();
   for (auto _ : state) {
     box2d += scene.Step();
     ++total;
   }
-  state.counters["calls_per_step"] = static_cast<double>(g_calls) / static_cast<double>(total);
-  state.counters["box2d_us"] = box2d * 1000 / static_cast<double>(total);
+  Report(state, total, box2d, AllocationCount() - before);
 }
-BENCHMARK(BM_PhysicsStepSettled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepSettled)
+    ->Arg(150)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Arg(2400)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -56,13 +56,16 @@ void SoundLoader::Worker() {
   }
 }
 
-// Requests of earlier frames are handed over now, waiting for the worker if it is not
-// done yet; this frame's wait for the next one.
+// Requests of earlier frames are handed over now; this frame's wait for the next one.
+// Headless, a request not made yet is waited for, so that a seed plays out the same
+// however fast the worker is; with a window it is handed over at the end of the frame
+// it is ready in, and the frame goes on meanwhile.
 void SoundLoader::EndFrame() {
   const int64_t now = eng::Time::frameCount();
+  const bool waits = engine_.headless();
   std::unique_lock<std::mutex> lock(mutex_);
   for (auto& r : pending_) {
-    if (r->frame >= now) continue;
+    if (r->frame >= now || (!waits && !r->loaded)) continue;
     finished_.wait(lock, [&r] { return r->loaded; });
     r->progress = 1;
     r->done = true;

@@ -1,7 +1,8 @@
 #pragma once
-// Sounds loaded by name in the background: the synthesis runs on a worker thread, and
-// a request made in one frame is handed over at the end of the next frame, so a run
-// with one seed plays out the same however fast the worker is.
+// Sounds loaded by name in the background: the synthesis runs on a worker thread. Headless,
+// a request made in one frame is handed over at the end of the next frame, so a run with
+// one seed plays out the same however fast the worker is; with a window, at the end of
+// the first frame after it that finds it ready.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>

@@ -36,6 +36,9 @@ struct SoundFieldError : std::runtime_error {
 class SoundSynth {
  public:
   static constexpr int kSampleRate = 44100;
+  // Raised whenever a change makes the same file sound different: rendered sounds kept on
+  // disk under an older version are made again.
+  static constexpr int kVersion = 1;
   static constexpr double kMaxSeconds = 60.0;
 
   // Throws SoundFieldError for missing, mistyped or out-of-range fields.

@@ -27,6 +27,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 #else
   assetsDir_ = config_.assetsDir.empty() ? std::filesystem::path("assets") : config_.assetsDir;
 #endif
+  if (config_.headless) {
+    loadBudget_.objects = kHeadlessLoadSliceObjects;
+  } else {
+    loadBudget_.ms = kLoadSliceMs;
+  }
   scenes_ = std::make_unique<SceneManager>(*this);
   resources_ = std::make_unique<Resources>(*this);
   pools_ = std::make_unique<PoolManager>(*this);
@@ -104,8 +109,9 @@ void Engine::Frame(double realDelta) {
   // Headless, nothing is drawn; what would be drawn stays readable (RenderQueue::Build).
   if (!config_.headless) RunHooks(Phase::Render);
   ProcessDestroys();
-  scenes_->Progress();
-  resources_->Progress();
+  LoadSlice slice(loadBudget_);
+  scenes_->Progress(slice);
+  resources_->Progress(slice);
   RunHooks(Phase::EndFrame);
   if (reloadRequested_) ReloadMainScene();
   CompactLive();

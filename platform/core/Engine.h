@@ -20,6 +20,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SlicedBuild.h"
 #include "platform/core/Time.h"
 
 namespace eng {
@@ -78,6 +79,14 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   Resources& resources() { return *resources_; }
   PoolManager& pools() { return *pools_; }
+
+  // How much of each frame's end asynchronous loads may spend building objects: 2 ms
+  // with a window; headless, a count of objects, so that loads end in the same frames
+  // on any machine.
+  const LoadBudget& loadBudget() const { return loadBudget_; }
+  void SetLoadBudget(LoadBudget budget) { loadBudget_ = budget; }
+  static constexpr double kLoadSliceMs = 2.0;
+  static constexpr int kHeadlessLoadSliceObjects = 256;
 
   // Hooks of the engine modules, run in `order` within their phase.
   int AddHook(Phase phase, int order, std::function<void()> hook);
@@ -151,6 +160,7 @@ class Engine {
   std::vector<Ref<Component>> startQueue_;
   std::vector<PendingDestroy> destroys_;
   bool reloadRequested_ = false;
+  LoadBudget loadBudget_;
 };
 
 // Game-facing helpers in the usual engine style.

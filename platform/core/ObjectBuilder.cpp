@@ -85,7 +85,7 @@ void ObjectBuilder::LoadComponentFields(Component& c, const Json& json, LoadCont
 }
 
 std::unique_ptr<GameObject> ObjectBuilder::BuildEntry(const Json& e, LoadContext& ctx,
-                                                      const std::string& path) {
+                                                      const std::string& path, bool withChildren) {
   if (!e.is_object()) {
     ctx.where = "under '" + path + "'";
     ctx.Error("", "an object entry must be a JSON object");
@@ -161,7 +161,7 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildEntry(const Json& e, LoadContext
       LoadComponentFields(*target, it.value(), ctx);
     }
   }
-  if (auto kids = e.find("children"); kids != e.end()) {
+  if (auto kids = e.find("children"); withChildren && kids != e.end()) {
     if (!kids->is_array()) {
       ctx.where = "object '" + here + "'";
       ctx.Error("children", "expected a list");

@@ -31,8 +31,10 @@ class ObjectBuilder {
   static GameObject* Place(std::unique_ptr<GameObject> obj, Transform* parent);
 
  private:
+  friend class SlicedBuild;
+  // Without `withChildren` the entry's own children are left for the caller to build.
   static std::unique_ptr<GameObject> BuildEntry(const Json& entry, LoadContext& ctx,
-                                                const std::string& path);
+                                                const std::string& path, bool withChildren = true);
   static void LoadComponentFields(Component& c, const Json& json, LoadContext& ctx);
   static void ApplyTransform(GameObject& g, const Json& entry, LoadContext& ctx);
   static void AddChild(GameObject& parent, std::unique_ptr<GameObject> child);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReadWorker.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectBuilder.h"
 #include "platform/core/SceneManager.h"
@@ -72,22 +73,23 @@ bool Resources::ReadResource(const char* kind, const std::string& path, Json& do
   } else if (ObjectBuilder::ReadJsonFile(FileFor(path), doc, error)) {
     return true;
   }
-  Log::Error(kind, " '", path, "' not loaded: ", error);
-  failed_.insert(path);
+  ReportFailure(kind, path, error);
   return false;
 }
 
-std::shared_ptr<Prefab> Resources::LoadPrefab(const std::string& path) {
-  if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
-  Json doc;
-  if (!ReadResource("template", path, doc)) return nullptr;
-  if (!doc.is_object() || !doc.contains("object")) {
-    Log::Error("template '", path, "' not loaded: ", FileFor(path).string(),
-               ": expected an object with an entry \"object\"");
-    return nullptr;
-  }
-  LoadContext ctx(FileFor(path).string());
-  std::unique_ptr<GameObject> root = ObjectBuilder::Build(doc["object"], ctx);
+void Resources::ReportFailure(const char* kind, const std::string& path, const std::string& error) {
+  Log::Error(kind, " '", path, "' not loaded: ", error);
+  failed_.insert(path);
+}
+
+bool Resources::CheckTemplate(const std::string& path, const Json& doc) const {
+  if (doc.is_object() && doc.contains("object")) return true;
+  Log::Error("template '", path, "' not loaded: ", FileFor(path).string(),
+             ": expected an object with an entry \"object\"");
+  return false;
+}
+
+std::shared_ptr<Prefab> Resources::Keep(const std::string& path, std::unique_ptr<GameObject> root) {
   if (!root) return nullptr;
   // The template's objects sit in a scene that is never live, so they never wake up.
   ObjectBuilder::AssignScene(*root, &engine_.scenes().templateScene());
@@ -96,10 +98,24 @@ std::shared_ptr<Prefab> Resources::LoadPrefab(const std::string& path) {
   return prefab;
 }
 
+std::shared_ptr<Prefab> Resources::LoadPrefab(const std::string& path) {
+  if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
+  Json doc;
+  if (!ReadResource("template", path, doc)) return nullptr;
+  if (!CheckTemplate(path, doc)) return nullptr;
+  LoadContext ctx(FileFor(path).string());
+  return Keep(path, ObjectBuilder::Build(doc["object"], ctx));
+}
+
 std::shared_ptr<PrefabRequest> Resources::LoadPrefabAsync(const std::string& path) {
   auto r = std::make_shared<PrefabRequest>();
   r->path = path;
-  pending_.push_back(r);
+  Pending p{r, nullptr, nullptr};
+  // What is cached, known to fail or no resource path at all is settled without a read.
+  if (!prefabs_.count(path) && !failed_.count(path) && ValidPath(path)) {
+    p.read = JsonReadWorker::Get().Read(FileFor(path));
+  }
+  pending_.push_back(std::move(p));
   return r;
 }
 
@@ -143,21 +159,55 @@ int Resources::UnloadUnusedAssets() {
   return released;
 }
 
-void Resources::Progress() {
-  if (pending_.empty()) return;
-  // Asynchronous loads finish at the end of the frame after the one that asked.
-  auto due = std::move(pending_);
-  pending_.clear();
-  for (auto& r : due) {
-    if (r->progress < 0.5f) {
-      r->progress = 0.5f;
-      pending_.push_back(r);
-      continue;
-    }
-    r->asset = LoadPrefab(r->path);
-    r->progress = 1;
-    r->done = true;
+// Asynchronous loads finish at the end of the frame after the one that asked, or later
+// when their objects take more than that frame's slice to build.
+bool Resources::Advance(Pending& p, LoadSlice& slice) {
+  PrefabRequest& r = *p.request;
+  if (r.progress < 0.5f) {
+    r.progress = 0.5f;
+    return false;
   }
+  if (!p.build) {
+    auto cached = prefabs_.find(r.path);
+    if (cached != prefabs_.end() || !p.read) {
+      r.asset = cached != prefabs_.end() ? cached->second : LoadPrefab(r.path);
+      r.progress = 1;
+      r.done = true;
+      return true;
+    }
+    JsonReadWorker::Get().Wait(*p.read);
+    if (!p.read->ok || !CheckTemplate(r.path, p.read->doc)) {
+      if (!p.read->ok && !failed_.count(r.path)) ReportFailure("template", r.path, p.read->error);
+      r.progress = 1;
+      r.done = true;
+      return true;
+    }
+    p.build = std::make_unique<SlicedBuild>(p.read->doc["object"], FileFor(r.path).string(), false);
+  } else if (slice.spent()) {
+    return false;
+  }
+  if (!p.build->Step(slice)) {
+    r.progress = 0.5f + 0.45f * p.build->progress();
+    return false;
+  }
+  auto roots = p.build->Take();
+  p.build.reset();
+  p.read.reset();
+  // A synchronous load of the same path may have come first.
+  auto cached = prefabs_.find(r.path);
+  if (cached != prefabs_.end()) {
+    r.asset = cached->second;
+  } else {
+    r.asset = Keep(r.path, roots.empty() ? nullptr : std::move(roots.front()));
+  }
+  r.progress = 1;
+  r.done = true;
+  return true;
+}
+
+void Resources::Progress(LoadSlice& slice) {
+  // Building a template runs no game code, so nothing can ask for more loads meanwhile.
+  std::erase_if(pending_, [&](Pending& p) { return Advance(p, slice); });
 }
 
 void Resources::Clear() {

@@ -13,11 +13,13 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Math.h"
+#include "platform/core/SlicedBuild.h"
 
 namespace eng {
 
 class Engine;
 class GameObject;
+struct JsonRead;
 using Json = nlohmann::json;
 class Transform;
 
@@ -41,18 +43,29 @@ class Resources {
 
   // Drops cached templates and assets that nothing else holds; returns how many.
   int UnloadUnusedAssets();
-  void Progress();  // once per frame, at its end
+  // Once per frame, at its end: the loads advance, building no more than `slice` allows.
+  void Progress(LoadSlice& slice);
   void Clear();
   size_t cachedCount() const { return prefabs_.size() + assets_.size(); }
 
  private:
+  struct Pending {
+    std::shared_ptr<PrefabRequest> request;
+    std::shared_ptr<JsonRead> read;  // parsed on the reader's thread
+    std::unique_ptr<SlicedBuild> build;
+  };
   bool ValidPath(const std::string& path) const;
   bool ReadResource(const char* kind, const std::string& path, Json& doc);
+  void ReportFailure(const char* kind, const std::string& path, const std::string& error);
+  bool CheckTemplate(const std::string& path, const Json& doc) const;
+  std::shared_ptr<Prefab> Keep(const std::string& path, std::unique_ptr<GameObject> root);
+  // True once the request is done.
+  bool Advance(Pending& p, LoadSlice& slice);
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Prefab>> prefabs_;
   std::unordered_map<std::string, std::shared_ptr<DataAsset>> assets_;
-  std::vector<std::shared_ptr<PrefabRequest>> pending_;
+  std::vector<Pending> pending_;
   std::unordered_set<std::string> failed_;
 };
 

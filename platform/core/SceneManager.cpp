@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReadWorker.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectBuilder.h"
 
@@ -41,7 +42,13 @@ std::filesystem::path SceneManager::FileFor(const std::string& name) const {
 
 bool SceneManager::ReadScene(const std::string& name, Json& doc) {
   std::string error;
-  if (!ObjectBuilder::ReadJsonFile(FileFor(name), doc, error)) {
+  const bool ok = ObjectBuilder::ReadJsonFile(FileFor(name), doc, error);
+  return CheckScene(name, ok, error, doc);
+}
+
+bool SceneManager::CheckScene(const std::string& name, bool readOk, const std::string& error,
+                              const Json& doc) {
+  if (!readOk) {
     Log::Error("scene '", name, "' not loaded: ", error);
     return false;
   }
@@ -64,7 +71,10 @@ void SceneManager::PlaceAndActivate(std::vector<std::unique_ptr<GameObject>> obj
 
 Scene* SceneManager::BuildScene(const std::string& name, const Json& doc) {
   LoadContext ctx(FileFor(name).string());
-  auto objs = ObjectBuilder::BuildList(doc["objects"], ctx);
+  return Place(name, ObjectBuilder::BuildList(doc["objects"], ctx));
+}
+
+Scene* SceneManager::Place(const std::string& name, std::vector<std::unique_ptr<GameObject>> objs) {
   auto scene = std::make_unique<Scene>(name, IndexOf(name), true);
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));
@@ -91,7 +101,7 @@ std::shared_ptr<SceneRequest> SceneManager::LoadSceneAsync(const std::string& na
   auto r = std::make_shared<SceneRequest>();
   r->name = name;
   r->additive = additive;
-  pending_.push_back({r, 0, {}});
+  pending_.push_back({r, 0, nullptr, nullptr});
   return r;
 }
 
@@ -108,13 +118,22 @@ std::shared_ptr<SceneRequest> SceneManager::UnloadSceneAsync(const std::string& 
     return r;
   }
   s->unloading_ = true;
-  pending_.push_back({r, 0, {}});
+  pending_.push_back({r, 0, nullptr, nullptr});
   return r;
 }
 
-// Loads take three frame ends: read, build and switch on; so a load never completes in
-// the frame that asked for it, and its progress moves in between.
-void SceneManager::Advance(Pending& p) {
+void SceneManager::Fail(SceneRequest& r) {
+  r.failed = true;
+  r.progress = 1;
+  r.done = true;
+}
+
+// Loads take three frame ends or more: the file goes to the reader's thread at the end of
+// the frame that asked, is taken parsed at the end of the next, and its objects are built
+// from the one after that on, as many each frame as the slice allows, then switched on
+// together. So a load never completes in the frame that asked for it, and its progress
+// moves in between.
+void SceneManager::Advance(Pending& p, LoadSlice& slice) {
   SceneRequest& r = *p.request;
   if (r.unload) {
     // Out of the list first: the scene's objects may load or unload scenes as they go.
@@ -130,36 +149,47 @@ void SceneManager::Advance(Pending& p) {
     r.done = true;
     return;
   }
-  switch (p.stage++) {
+  switch (p.stage) {
     case 0:
-      if (!ReadScene(r.name, p.doc)) {
-        r.failed = true;
-        r.progress = 1;
-        r.done = true;
+      p.read = JsonReadWorker::Get().Read(FileFor(r.name));
+      r.progress = 0.25f;
+      ++p.stage;
+      return;
+    case 1:
+      JsonReadWorker::Get().Wait(*p.read);
+      if (!CheckScene(r.name, p.read->ok, p.read->error, p.read->doc)) {
+        p.read.reset();
+        Fail(r);
         return;
       }
+      p.build =
+          std::make_unique<SlicedBuild>(p.read->doc["objects"], FileFor(r.name).string(), true);
       r.progress = 0.5f;
-      break;
-    case 1:
-      r.progress = 0.9f;
-      break;
+      ++p.stage;
+      return;
     default:
-      if (!r.additive) DestroyLiveScenes();
-      BuildScene(r.name, p.doc);
-      p.doc = Json();
-      r.progress = 1;
-      r.done = true;
       break;
   }
+  if (!p.build->Step(slice)) {
+    r.progress = 0.5f + 0.45f * p.build->progress();
+    return;
+  }
+  auto objs = p.build->Take();
+  p.build.reset();
+  p.read.reset();
+  if (!r.additive) DestroyLiveScenes();
+  Place(r.name, std::move(objs));
+  r.progress = 1;
+  r.done = true;
 }
 
-void SceneManager::Progress() {
+void SceneManager::Progress(LoadSlice& slice) {
   if (pending_.empty()) return;
   // One request at a time, in the order asked. It is taken out of the queue while it
   // advances, because the objects it switches on may ask for more loads and unloads.
   Pending p = std::move(pending_.front());
   pending_.erase(pending_.begin());
-  Advance(p);
+  Advance(p, slice);
   if (!p.request->done) pending_.insert(pending_.begin(), std::move(p));
 }
 

@@ -8,10 +8,12 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SlicedBuild.h"
 
 namespace eng {
 
 class Engine;
+struct JsonRead;
 
 // Progress of a scene load or unload; `progress` reaches 1 with `done`.
 struct SceneRequest : AsyncState {
@@ -52,7 +54,8 @@ class SceneManager {
   // Objects built from data, switched on in one batch (every creation step first).
   void PlaceAndActivate(std::vector<std::unique_ptr<GameObject>> objs, Scene& scene);
 
-  void Progress();  // once per frame, at its end
+  // Once per frame, at its end: the loads advance, building no more than `slice` allows.
+  void Progress(LoadSlice& slice);
   void DestroyAll();
   void DestroyAllButKept();
 
@@ -60,14 +63,18 @@ class SceneManager {
   struct Pending {
     std::shared_ptr<SceneRequest> request;
     int stage = 0;
-    Json doc;
+    std::shared_ptr<JsonRead> read;  // parsed on the reader's thread
+    std::unique_ptr<SlicedBuild> build;
   };
   std::filesystem::path FileFor(const std::string& name) const;
   bool ReadScene(const std::string& name, Json& doc);
+  bool CheckScene(const std::string& name, bool readOk, const std::string& error, const Json& doc);
+  void Fail(SceneRequest& r);
+  Scene* Place(const std::string& name, std::vector<std::unique_ptr<GameObject>> objs);
   Scene* BuildScene(const std::string& name, const Json& doc);
   void DestroyScene(Scene& s);
   void DestroyLiveScenes();
-  void Advance(Pending& p);
+  void Advance(Pending& p, LoadSlice& slice);
   int IndexOf(const std::string& name) const;
 
   Engine& engine_;

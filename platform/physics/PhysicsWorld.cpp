@@ -58,9 +58,11 @@ bool IsSensorContact(b2Contact* c) {
 bool NotDynamic(const b2Body* b) { return b->GetType() != b2_dynamicBody; }
 
 // Fixtures near a non-dynamic body's fixture, for the trigger pairs Box2D never makes.
+// Fills a list the world keeps, so that a step allocates nothing once it has grown.
 class NearbyFixtures : public b2QueryCallback {
  public:
-  std::vector<b2Fixture*> found;
+  explicit NearbyFixtures(std::vector<b2Fixture*>& found) : found(found) {}
+  std::vector<b2Fixture*>& found;
   bool ReportFixture(b2Fixture* f) override {
     found.push_back(f);
     return true;
@@ -275,10 +277,12 @@ void PhysicsWorld::WriteBack() {
     if (!rb->NeedsWriteBack()) continue;
     int depth = 0;
     for (Transform* p = rb->transform().parent(); p; p = p->parent()) ++depth;
-    moving_.push_back({depth, rb});
+    moving_.push_back({depth, static_cast<uint32_t>(moving_.size()), rb});
   }
-  std::stable_sort(moving_.begin(), moving_.end(),
-                   [](const Moving& a, const Moving& b) { return a.depth < b.depth; });
+  // In list order within a depth; std::stable_sort would allocate a buffer every step.
+  std::sort(moving_.begin(), moving_.end(), [](const Moving& a, const Moving& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+  });
   for (const Moving& m : moving_) m.rb->WriteBack();
   for (Rigidbody2D* rb : bodies_) rb->RecordStamp();
   for (Collider2D* c : colliders_) c->RecordStamp();
@@ -286,17 +290,26 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::BreakJoints(float dt) {
   float invDt = 1.0f / dt;
-  std::vector<Ref<Joint2D>> broken;
+  broken_.clear();
   for (Joint2D* j : joints_) {
-    if (j->CheckBreak(invDt)) broken.emplace_back(j);
+    if (j->CheckBreak(invDt)) broken_.emplace_back(j);
   }
-  for (auto& ref : broken) {
+  for (auto& ref : broken_) {
     if (Joint2D* j = ref.get()) j->Break();
   }
+  broken_.clear();
 }
 
 void PhysicsWorld::AddEntry(Collider2D* a, Collider2D* b, bool trigger, bool manual, b2Contact* c) {
-  Entry e{a->instanceId(), b->instanceId(), trigger, manual, a, b, c, false};
+  Entry e{a->instanceId(),
+          b->instanceId(),
+          trigger,
+          manual,
+          a,
+          b,
+          c,
+          false,
+          static_cast<uint32_t>(entries_.size())};
   if (e.idA > e.idB) {
     std::swap(e.idA, e.idB);
     std::swap(e.a, e.b);
@@ -317,8 +330,11 @@ void PhysicsWorld::CollectPairs() {
     AddEntry(ca, cb, IsSensorContact(c), false, c);
   }
   CollectManualPairs();
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& x, const Entry& y) { return KeyLess(x, y); });
+  // Contacts of one pair keep the order Box2D lists them in (their points are read in
+  // it); std::stable_sort would allocate a buffer every step.
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
+    return KeyLess(x, y) || (!KeyLess(y, x) && x.order < y.order);
+  });
   building_.clear();
   contacts_.clear();
   for (size_t i = 0; i < entries_.size();) {
@@ -389,7 +405,7 @@ void PhysicsWorld::AddPoints(Pair& pair, const Entry& e, int& velocity) {
 // cells. Colliders with no body at all never see each other, as in the engine the game
 // was made with.
 void PhysicsWorld::CollectManualPairs() {
-  NearbyFixtures near;
+  NearbyFixtures near(nearby_);
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body();
     if (!body || !body->IsEnabled() || !NotDynamic(body)) continue;

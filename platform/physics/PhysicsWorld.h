@@ -129,7 +129,8 @@ class PhysicsWorld : public EngineService,
     Collider2D* a;
     Collider2D* b;
     b2Contact* contact;
-    bool flipped;  // the contact's fixture A belongs to b
+    bool flipped;    // the contact's fixture A belongs to b
+    uint32_t order;  // as collected
   };
   enum class Kind {
     TriggerEnter,
@@ -199,9 +200,13 @@ class PhysicsWorld : public EngineService,
   std::vector<ContactPoint2D> flipped_;
   struct Moving {
     int depth;
+    uint32_t order;  // in bodies_
     Rigidbody2D* rb;
   };
   std::vector<Moving> moving_;
+  // Kept between steps so that a step allocates nothing once they have grown.
+  std::vector<b2Fixture*> nearby_;
+  std::vector<Ref<Joint2D>> broken_;
 };
 
 }  // namespace eng

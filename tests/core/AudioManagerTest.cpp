@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "core/AudioManager.h"
 #include "core/Master.h"
@@ -151,4 +154,27 @@ TEST_F(MusicSetting, MusicOffLoadsTheClipButLeavesTheSourceStopped) {
 }
 
 }  // namespace
+
+// With a window, frames do not wait for a sound that is still being made: it plays from
+// the end of the first frame that finds it ready.
+TEST(AudioWithAWindow, ASoundAskedForWhileItIsMadePlaysOnceItIsReady) {
+  eng::Engine engine(eng::EngineConfig{{}, false});
+  auto* am = eng::CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+  std::promise<void> release;
+  std::shared_future<void> go = release.get_future().share();
+  eng::AudioSystem::Get().sounds().SetBeforeRender(
+      [go](const std::string&) { go.wait_for(std::chrono::seconds(10)); });
+  am->Audio1FromString("hit", 0.8f, 1);
+  engine.RunFrames(5);
+  EXPECT_FALSE(am->Audio1[1]->isPlaying()) << "still being made";
+  release.set_value();
+  for (int i = 0; i < 5000 && !am->Audio1[1]->isPlaying(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.RunFrames(1);
+  }
+  ASSERT_TRUE(am->Audio1[1]->isPlaying());
+  EXPECT_FLOAT_EQ(am->Audio1[1]->pitch(), 0.8f);
+  EXPECT_EQ(am->Licznik(), 1);
+}
+
 }  // namespace flow_test

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -130,6 +132,139 @@ TEST_F(SoundLibraryTest, FixedFileLoadsAfterClear) {
   library.Clear();
   EXPECT_TRUE(library.Load("Later"));
 }
+
+// A second library on the same disk cache reads what the first one made; an edited sound
+// file or a damaged entry is made again (and the entry written anew).
+struct DiskCase {
+  const char* what;
+  bool editFile;
+  bool damageEntry;
+  int rendersAfter;
+};
+
+class SoundDiskCacheTest : public SoundLibraryTest,
+                           public ::testing::WithParamInterface<DiskCase> {};
+
+TEST_P(SoundDiskCacheTest, ALaterLaunchReadsWhatAnEarlierOneMade) {
+  const fs::path cache = root / "cache";
+  Write("Beep", R"({"kind":"tone","frequency":880,"duration":0.05})");
+  int renders = 0;
+  std::shared_ptr<AudioClip> first;
+  {
+    SoundLibrary library(root.string());
+    library.SetCache(SoundCache(cache));
+    library.SetBeforeRender([&](const std::string&) { ++renders; });
+    first = library.Load("Beep");
+  }
+  ASSERT_TRUE(first);
+  ASSERT_EQ(renders, 1);
+  if (GetParam().editFile) Write("Beep", R"({"kind":"tone","frequency":440,"duration":0.05})");
+  if (GetParam().damageEntry) {
+    for (const auto& e : fs::recursive_directory_iterator(cache)) {
+      if (e.is_regular_file()) fs::resize_file(e.path(), fs::file_size(e.path()) - 6);
+    }
+  }
+  std::shared_ptr<AudioClip> again;
+  std::string log;
+  {
+    SoundLibrary later(root.string());
+    later.SetCache(SoundCache(cache));
+    later.SetBeforeRender([&](const std::string&) { ++renders; });
+    testing::internal::CaptureStderr();
+    again = later.Load("Beep");
+    log = testing::internal::GetCapturedStderr();
+  }
+  ASSERT_TRUE(again);
+  EXPECT_EQ(renders - 1, GetParam().rendersAfter) << GetParam().what;
+  EXPECT_EQ(log.find("damaged") != std::string::npos, GetParam().damageEntry) << log;
+  if (!GetParam().editFile) {
+    EXPECT_EQ(again->Samples(), first->Samples()) << GetParam().what;
+  }
+  // Whatever was made again is what the next launch finds.
+  SoundLibrary third(root.string());
+  third.SetCache(SoundCache(cache));
+  third.SetBeforeRender([&](const std::string&) { ++renders; });
+  EXPECT_EQ(third.Load("Beep")->Samples(), again->Samples());
+  EXPECT_EQ(renders - 1, GetParam().rendersAfter) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundDiskCacheTest,
+                         ::testing::Values(DiskCase{"unchanged", false, false, 0},
+                                           DiskCase{"edited file", true, false, 1},
+                                           DiskCase{"damaged entry", false, true, 1}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(SoundLibraryTest, ASoundBeingMadeIsWaitedForAndMadeOnce) {
+  Write("Beep", R"({"kind":"tone","frequency":880,"duration":0.05})");
+  SoundLibrary library(root.string());
+  std::promise<void> entered, release;
+  std::shared_future<void> go = release.get_future().share();
+  int renders = 0;
+  library.SetBeforeRender([&](const std::string&) {
+    ++renders;
+    entered.set_value();
+    go.wait();
+  });
+  std::shared_ptr<AudioClip> fromWorker, fromCaller;
+  std::thread worker([&] { fromWorker = library.Load("Beep"); });
+  entered.get_future().wait();
+  EXPECT_FALSE(library.IsReady("Beep"));
+  std::thread caller([&] { fromCaller = library.Load("Beep"); });
+  release.set_value();
+  worker.join();
+  caller.join();
+  EXPECT_EQ(renders, 1);
+  ASSERT_TRUE(fromWorker);
+  EXPECT_EQ(fromCaller, fromWorker);
+  EXPECT_TRUE(library.IsReady("Beep"));
+}
+
+TEST_F(SoundLibraryTest, PreparingMakesEverySoundButTheMixerSettings) {
+  Write("Sub/Beep", R"({"kind":"tone","frequency":880,"duration":0.05})");
+  Write("Hiss", R"({"kind":"noise","decay":0.05})");
+  Write("mixer", R"({"groups":[]})");
+  SoundLibrary library(root.string());
+  EXPECT_EQ(library.SoundNames(), (std::vector<std::string>{"Hiss", "Sub/Beep"}));
+  library.PrepareAll();
+  EXPECT_TRUE(library.Load("Hiss"));
+  EXPECT_TRUE(library.Load("Sub/Beep"));
+}
+
+struct FolderCase {
+  const char* own;  // $BURROWDRAGON_CACHE_DIR, nullptr: unset
+  const char* dataDir;
+  const char* xdg;
+  const char* expected;
+};
+
+class CacheFolderTest : public ::testing::TestWithParam<FolderCase> {
+ protected:
+  static void Set(const char* name, const char* value) {
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+};
+
+TEST_P(CacheFolderTest, PicksTheSettingThenTheDataFolderThenXdg) {
+  const FolderCase& c = GetParam();
+  Set("BURROWDRAGON_CACHE_DIR", c.own);
+  Set("XDG_CACHE_HOME", c.xdg);
+  Set("HOME", "/home/player");
+  EXPECT_EQ(SoundCache::FolderFor(c.dataDir), fs::path(c.expected));
+  Set("BURROWDRAGON_CACHE_DIR", nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CacheFolderTest,
+    ::testing::Values(FolderCase{"/tmp/own", "/tmp/data", "/x", "/tmp/own"},
+                      FolderCase{"", "", "/x", ""},
+                      FolderCase{nullptr, "/tmp/data", "/x", "/tmp/data/cache"},
+                      FolderCase{nullptr, "", "/x", "/x/burrowdragon"},
+                      FolderCase{nullptr, "", nullptr, "/home/player/.cache/burrowdragon"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace eng

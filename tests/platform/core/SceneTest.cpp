@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestAssets.h"
 #include "TestComponents.h"
 #include "platform/core/Log.h"
@@ -176,6 +178,86 @@ TEST_F(Scenes, UnusedAssetsAreReleasedButNotWhatIsHeld) {
   engine.resources().LoadPrefab("T/Bullet");
   EXPECT_EQ(engine.resources().UnloadUnusedAssets(), 1);
   EXPECT_EQ(engine.resources().LoadPrefab("T/Holder"), held);
+}
+
+}  // namespace
+
+namespace {
+
+// What a load leaves: the calls made, every object as the debug printer shows it (fields
+// and in-file references included) and the frames it took.
+struct Outcome {
+  std::vector<std::string> journal;
+  std::vector<Json> objects;
+  int frames = 0;
+};
+
+Outcome LoadSlicedScene(bool async, int objectsPerFrame) {
+  Journal().clear();
+  Engine engine{testing_core::TestAssetsConfig()};
+  engine.SetLoadBudget({std::numeric_limits<double>::infinity(), objectsPerFrame});
+  Outcome out;
+  Scene* s = nullptr;
+  if (!async) {
+    s = engine.scenes().LoadScene("Sliced", true);
+  } else {
+    auto req = engine.scenes().LoadSceneAsync("Sliced", true);
+    float last = 0;
+    while (!req->done && out.frames < 500) {
+      EXPECT_FALSE(engine.scenes().IsLoaded("Sliced")) << "nothing shows before it is done";
+      engine.RunFrames(1);
+      ++out.frames;
+      EXPECT_GE(req->progress, last);
+      last = req->progress;
+    }
+    s = engine.scenes().GetSceneByName("Sliced");
+  }
+  out.journal = Journal();
+  if (s) {
+    for (auto& r : s->roots()) out.objects.push_back(ObjectBuilder::Describe(*r));
+  }
+  return out;
+}
+
+TEST(SlicedLoads, ASceneBuiltOverManyFramesSwitchesOnAsASynchronousLoadDoes) {
+  const Outcome at_once = LoadSlicedScene(false, 1);
+  ASSERT_EQ(at_once.objects.size(), 3u);
+  ASSERT_EQ(at_once.journal.size(), 2u * 28);
+  EXPECT_EQ(at_once.journal.front(), "Other.Awake");
+  for (int perFrame : {1, 3, 20, Engine::kHeadlessLoadSliceObjects}) {
+    const Outcome sliced = LoadSlicedScene(true, perFrame);
+    EXPECT_EQ(sliced.journal, at_once.journal) << perFrame << " objects a frame";
+    EXPECT_EQ(sliced.objects, at_once.objects) << perFrame << " objects a frame";
+    if (perFrame == 1) {
+      EXPECT_GT(sliced.frames, 20);
+    }
+  }
+  // Within one slice a load takes its three frame ends, as it always has.
+  EXPECT_EQ(LoadSlicedScene(true, Engine::kHeadlessLoadSliceObjects).frames, 3);
+}
+
+TEST(SlicedLoads, ATemplateBuiltOverManyFramesIsTheOneASynchronousLoadGives) {
+  Json at_once;
+  {
+    Engine engine{testing_core::TestAssetsConfig()};
+    auto p = engine.resources().LoadPrefab("T/Tree");
+    ASSERT_TRUE(p);
+    at_once = ObjectBuilder::Describe(*p->root());
+  }
+  for (int perFrame : {1, Engine::kHeadlessLoadSliceObjects}) {
+    Engine engine{testing_core::TestAssetsConfig()};
+    engine.SetLoadBudget({std::numeric_limits<double>::infinity(), perFrame});
+    auto req = engine.resources().LoadPrefabAsync("T/Tree");
+    int frames = 0;
+    while (!req->done && frames < 100) {
+      engine.RunFrames(1);
+      ++frames;
+    }
+    ASSERT_TRUE(req->asset) << perFrame;
+    EXPECT_EQ(ObjectBuilder::Describe(*req->asset->root()), at_once) << perFrame;
+    EXPECT_EQ(engine.resources().LoadPrefab("T/Tree"), req->asset) << "cached as a load at once is";
+    EXPECT_EQ(frames > 2, perFrame == 1) << frames;
+  }
 }
 
 }  // namespace
