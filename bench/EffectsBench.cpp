@@ -3,9 +3,9 @@
 // the frames in which they play out.
 #include <benchmark/benchmark.h>
 
-#include "core/AudioManager.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
+#include "director/AudioManager.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/AudioManager.h"
-#include "core/DataCr.h"
-#include "core/IntMenager.h"
-#include "core/Inventory.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
+#include "director/AudioManager.h"
+#include "director/DataCr.h"
+#include "director/IntMenager.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/DataCr.h"
-#include "core/IntMenager.h"
-#include "core/Lewel.h"
-#include "core/LewelMenager.h"
-#include "core/SpamPoint.h"
-#include "core/SpamWorld.h"
+#include "director/DataCr.h"
+#include "director/IntMenager.h"
+#include "director/Lewel.h"
+#include "director/LewelMenager.h"
+#include "director/SpamPoint.h"
+#include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/DataCr.h"
+#include "director/DataCr.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/DataCr.h"
-#include "core/IntMenager.h"
+#include "director/DataCr.h"
+#include "director/IntMenager.h"
 #include "frontend/AutoPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

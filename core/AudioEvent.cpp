@@ -1,7 +1,7 @@
 #include "core/AudioEvent.h"
 
 #include "core/ExtRandom.h"
-#include "core/Master.h"
+#include "director/Master.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"

@@ -1,7 +1,7 @@
 #include "frontend/AutoPlay.h"
 
-#include "core/IntMenager.h"
-#include "core/Master.h"
+#include "director/IntMenager.h"
+#include "director/Master.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

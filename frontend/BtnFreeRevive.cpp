@@ -1,9 +1,9 @@
 #include "frontend/BtnFreeRevive.h"
 
-#include "core/AudioManager.h"
-#include "core/DataCr.h"
-#include "core/IntMenager.h"
-#include "core/Master.h"
+#include "director/AudioManager.h"
+#include "director/DataCr.h"
+#include "director/IntMenager.h"
+#include "director/Master.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"

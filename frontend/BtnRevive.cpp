@@ -1,9 +1,9 @@
 #include "frontend/BtnRevive.h"
 
-#include "core/AudioManager.h"
-#include "core/IntMenager.h"
-#include "core/Inventory.h"
-#include "core/Master.h"
+#include "director/AudioManager.h"
+#include "director/IntMenager.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
 #include "frontend/Revive_PopUp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

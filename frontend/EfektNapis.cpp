@@ -1,6 +1,6 @@
 #include "frontend/EfektNapis.h"
 
-#include "core/AudioManager.h"
+#include "director/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"

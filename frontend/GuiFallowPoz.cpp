@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "platform/render/Camera.h"
 
 #include "platform/core/FieldVisitor.h"

@@ -1,7 +1,7 @@
 #include "frontend/Revive_PopUp.h"
 
-#include "core/Inventory.h"
-#include "core/Master.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "frontend/Store.h"
 
-#include "core/Inventory.h"
+#include "director/Inventory.h"
 #include "frontend/strona.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"

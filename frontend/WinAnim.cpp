@@ -1,8 +1,8 @@
 #include "frontend/WinAnim.h"
 
-#include "core/AudioManager.h"
-#include "core/IntMenager.h"
-#include "core/SpamWorld.h"
+#include "director/AudioManager.h"
+#include "director/IntMenager.h"
+#include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

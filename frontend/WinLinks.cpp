@@ -1,6 +1,6 @@
 #include "frontend/WinLinks.h"
 
-#include "core/IntMenager.h"
+#include "director/IntMenager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/DataCr.h"
-#include "core/IntMenager.h"
-#include "core/Inventory.h"
-#include "core/PlayerManager.h"
-#include "core/SpamWorld.h"
+#include "director/DataCr.h"
+#include "director/IntMenager.h"
+#include "director/Inventory.h"
+#include "director/PlayerManager.h"
+#include "director/SpamWorld.h"
 #include "frontend/WynikL.h"
 #include "frontend/WynikR.h"
 #include "platform/core/FieldVisitor.h"

@@ -1,7 +1,7 @@
 #include "frontend/btnKoniecGry.h"
 
-#include "core/IntMenager.h"
-#include "core/Master.h"
+#include "director/IntMenager.h"
+#include "director/Master.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnKoniecGry);

@@ -1,7 +1,7 @@
 #include "frontend/btnMusic.h"
 
-#include "core/AudioManager.h"
-#include "core/DataCr.h"
+#include "director/AudioManager.h"
+#include "director/DataCr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

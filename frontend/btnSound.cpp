@@ -1,6 +1,6 @@
 #include "frontend/btnSound.h"
 
-#include "core/DataCr.h"
+#include "director/DataCr.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

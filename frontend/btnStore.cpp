@@ -1,6 +1,6 @@
 #include "frontend/btnStore.h"
 
-#include "core/IntMenager.h"
+#include "director/IntMenager.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnStore);

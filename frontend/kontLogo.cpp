@@ -1,6 +1,6 @@
 #include "frontend/kontLogo.h"
 
-#include "core/IntMenager.h"
+#include "director/IntMenager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"
 

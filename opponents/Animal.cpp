@@ -1,7 +1,7 @@
 #include "opponents/Animal.h"
 
-#include "core/AudioManager.h"
-#include "core/LewelMenager.h"
+#include "director/AudioManager.h"
+#include "director/LewelMenager.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/DataCr.h"
-#include "core/IntMenager.h"
-#include "core/LewelMenager.h"
+#include "director/DataCr.h"
+#include "director/IntMenager.h"
+#include "director/LewelMenager.h"
 #include "opponents/BossCar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"

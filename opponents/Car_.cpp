@@ -1,9 +1,9 @@
 #include "opponents/Car_.h"
 
-#include "core/AudioManager.h"
+#include "director/AudioManager.h"
 #include "core/ExtRandom.h"
-#include "core/LewelMenager.h"
-#include "core/Master.h"
+#include "director/LewelMenager.h"
+#include "director/Master.h"
 #include "opponents/BossCar.h"
 #include "opponents/Car_Life.h"
 #include "opponents/NaEkranie.h"

@@ -1,9 +1,9 @@
 #include "opponents/EnemyLife.h"
 
-#include "core/AudioManager.h"
+#include "director/AudioManager.h"
 #include "core/ExtRandom.h"
-#include "core/LewelMenager.h"
-#include "core/Master.h"
+#include "director/LewelMenager.h"
+#include "director/Master.h"
 #include "opponents/Animal.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"

@@ -1,8 +1,8 @@
 #include "opponents/EnemyPojazd.h"
 
-#include "core/AudioManager.h"
-#include "core/LewelMenager.h"
-#include "core/Master.h"
+#include "director/AudioManager.h"
+#include "director/LewelMenager.h"
+#include "director/Master.h"
 #include "opponents/BossCar.h"
 #include "opponents/Car_Life.h"
 #include "opponents/NaEkranie.h"

@@ -1,7 +1,7 @@
 #include "opponents/Life_Rozne.h"
 
-#include "core/AudioManager.h"
-#include "core/Master.h"
+#include "director/AudioManager.h"
+#include "director/Master.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"

@@ -1,6 +1,6 @@
 #include "opponents/NaEkranie.h"
 
-#include "core/SpamWorld.h"
+#include "director/SpamWorld.h"
 #include "platform/core/Transform.h"
 
 namespace NaEkranie {

@@ -1,6 +1,6 @@
 #include "opponents/Wozek.h"
 
-#include "core/LewelMenager.h"
+#include "director/LewelMenager.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/core/TypeRegistry.h"
 

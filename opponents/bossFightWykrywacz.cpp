@@ -1,6 +1,6 @@
 #include "opponents/bossFightWykrywacz.h"
 
-#include "core/PlayerManager.h"
+#include "director/PlayerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"

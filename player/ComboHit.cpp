@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

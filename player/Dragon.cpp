@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AudioManager.h"
-#include "core/IntMenager.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
+#include "director/AudioManager.h"
+#include "director/IntMenager.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

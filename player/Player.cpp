@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AudioManager.h"
-#include "core/IntMenager.h"
-#include "core/Inventory.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
-#include "core/SpamWorld.h"
+#include "director/AudioManager.h"
+#include "director/IntMenager.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
+#include "director/SpamWorld.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Master.h"
-#include "core/PlayerManager.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

@@ -1,9 +1,9 @@
 #include "player/TrigerDragon.h"
 
-#include "core/AudioManager.h"
-#include "core/Inventory.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
+#include "director/AudioManager.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

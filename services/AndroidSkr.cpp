@@ -1,7 +1,7 @@
 #include "services/AndroidSkr.h"
 
-#include "core/DataCr.h"
-#include "core/IntMenager.h"
+#include "director/DataCr.h"
+#include "director/IntMenager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/text/Localization.h"

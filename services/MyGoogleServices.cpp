@@ -1,6 +1,6 @@
 #include "services/MyGoogleServices.h"
 
-#include "core/DataCr.h"
+#include "director/DataCr.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "services/MyIronSource.h"
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"

@@ -1,6 +1,6 @@
 #include "world/SkokeKonst.h"
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

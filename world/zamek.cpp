@@ -1,8 +1,8 @@
 #include "world/zamek.h"
 
-#include "core/IntMenager.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
+#include "director/IntMenager.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

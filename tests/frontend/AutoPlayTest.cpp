@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "frontend/AutoPlay.h"
 #include "platform/core/Random.h"
-#include "tests/core/FlowFixture.h"
+#include "tests/director/FlowFixture.h"
 
 namespace flow_test {
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "frontend/EfektNapis.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "tests/core/FlowFixture.h"
+#include "tests/director/FlowFixture.h"
 
 namespace flow_test {
 namespace {

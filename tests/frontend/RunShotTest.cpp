@@ -12,7 +12,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "player/Dragon.h"
-#include "tests/core/FlowFixture.h"
+#include "tests/director/FlowFixture.h"
 
 namespace flow_test {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
-#include "core/Master.h"
+#include "director/AudioManager.h"
+#include "director/Master.h"
 #include "frontend/EfektNapis.h"
 #include "frontend/btnMusic.h"
 #include "frontend/btnSound.h"
@@ -19,7 +19,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UISystem.h"
-#include "tests/core/FlowFixture.h"
+#include "tests/director/FlowFixture.h"
 
 namespace flow_test {
 namespace {

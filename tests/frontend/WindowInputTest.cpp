@@ -7,7 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/SdlEvents.h"
 #include "player/Dragon.h"
-#include "tests/core/FlowFixture.h"
+#include "tests/director/FlowFixture.h"
 
 namespace flow_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlOffscreen.h"
-#include "tests/core/FlowFixture.h"
+#include "tests/director/FlowFixture.h"
 
 namespace flow_test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/AudioManager.h"
-#include "core/LewelMenager.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
-#include "core/SpamWorld.h"
+#include "director/AudioManager.h"
+#include "director/LewelMenager.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
+#include "director/SpamWorld.h"
 #include "opponents/BossCar.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
@@ -20,7 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "player/Dragon.h"
-#include "tests/core/FlowFixture.h"
+#include "tests/director/FlowFixture.h"
 
 namespace flow_test {
 namespace {

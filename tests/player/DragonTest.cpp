@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/IntMenager.h"
-#include "core/Master.h"
+#include "director/IntMenager.h"
+#include "director/Master.h"
 #include "platform/core/Time.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/player/DragonFixture.h"

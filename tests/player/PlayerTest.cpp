@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "core/Inventory.h"
-#include "core/Master.h"
-#include "core/PlayerManager.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "platform/core/RunSummary.h"
 #include "platform/render/Renderer.h"
 #include "player/DragonOgon.h"

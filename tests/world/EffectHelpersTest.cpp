@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/Master.h"
+#include "director/Master.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
