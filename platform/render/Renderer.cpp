@@ -105,13 +105,23 @@ void Renderer::Emit(DrawList& out) {
   Draw(out);
 }
 
-DrawCommand Renderer::NewCommand() {
-  DrawCommand c;
+void Renderer::FillCommand(DrawCommand& c) {
   c.space = DrawSpace::World;
   c.sortingLayer = sortingLayerID();
   c.order = sortingOrder;
   c.objectLayer = gameObject().layer();
   c.source = this;
+}
+
+DrawCommand Renderer::NewCommand() {
+  DrawCommand c;
+  FillCommand(c);
+  return c;
+}
+
+DrawCommand& Renderer::NextCommand(DrawList& out) {
+  DrawCommand& c = out.Next();
+  FillCommand(c);
   return c;
 }
 

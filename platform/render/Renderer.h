@@ -58,10 +58,13 @@ class Renderer : public Component, public DrawSource {
   virtual void Draw(DrawList& out) = 0;
   // A command with this renderer's layer, order, object layer and source filled in.
   DrawCommand NewCommand();
+  // The same on a command at the end of the list that keeps last frame's memory.
+  DrawCommand& NextCommand(DrawList& out);
 
  private:
   friend class VisibilityTracker;
   void Unregister(bool reportUnseen);
+  void FillCommand(DrawCommand& c);
 
   bool visible_ = false;
   bool registered_ = false;

@@ -65,6 +65,7 @@ Color VectorSprite::RoleColor(std::string_view role) const {
 void VectorSprite::RefreshPartColors(const VectorArt& a) {
   ArtPalette& palette = ArtPalette::Get();
   if (colorsFor_ == &a && paletteVersion_ == palette.version() && !overridesChanged_) return;
+  if (colorsFor_ != &a) layers_ = ArtLayers::Of(a);
   colorsFor_ = &a;
   paletteVersion_ = palette.version();
   overridesChanged_ = false;
@@ -97,16 +98,13 @@ void VectorSprite::Draw(DrawList& out) {
   const VectorArt* a = artData();
   if (!a || a->indices.empty() || color.a <= 0) return;
   RefreshPartColors(*a);
-  tinted_.resize(partColors_.size());
-  for (size_t i = 0; i < partColors_.size(); ++i) tinted_[i] = partColors_[i] * color;
-  Affine2D m = Affine2D::Of(transform()).Scaled(FlipScale());
-  DrawCommand cmd = NewCommand();
-  cmd.vertices.resize(a->vertices.size());
-  for (size_t i = 0; i < a->vertices.size(); ++i) {
-    cmd.vertices[i] = {m.Apply(a->vertices[i]), tinted_[a->vertexPart[i]]};
+  DrawCommand& cmd = NextCommand(out);
+  cmd.art = a;
+  cmd.artToSpace = Affine2D::Of(transform()).Scaled(FlipScale());
+  cmd.layerColors.resize(layers_.size());
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    cmd.layerColors[i] = partColors_[layers_.firstPart[i]] * color;
   }
-  cmd.indices = a->indices;
-  out.Add(std::move(cmd));
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/ArtLayers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/VectorArt.h"
 
@@ -56,7 +57,7 @@ class VectorSprite : public Renderer {
   const VectorArt* colorsFor_ = nullptr;
   uint32_t paletteVersion_ = 0;
   bool overridesChanged_ = true;
-  std::vector<Color> tinted_;
+  ArtLayers layers_;
 };
 
 }  // namespace eng
