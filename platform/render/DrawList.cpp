@@ -27,8 +27,11 @@ void DrawCommand::Reset() {
 
 DrawCommand& DrawList::Next() {
   size_t i = order_.size();
-  if (i == pool_.size()) pool_.push_back(std::make_unique<DrawCommand>());
-  DrawCommand& c = *pool_[i];
+  if (i == pooled_) {
+    pool_.push_back(std::make_unique<DrawCommand[]>(kBlock));
+    pooled_ += kBlock;
+  }
+  DrawCommand& c = pool_[i / kBlock][i % kBlock];
   c.Reset();
   c.sequence = next_++;
   order_.push_back(&c);
@@ -50,12 +53,34 @@ DrawCommand& DrawList::Add(DrawCommand command) {
 }
 
 void DrawList::Sort() {
-  std::sort(order_.begin(), order_.end(), [](const DrawCommand* a, const DrawCommand* b) {
-    if (a->space != b->space) return a->space < b->space;
-    if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
-    if (a->order != b->order) return a->order < b->order;
-    return a->sequence < b->sequence;
-  });
+  // A stable radix sort of compact keys, a byte at a time from the least significant:
+  // linear in the commands, and commands of equal keys keep their insertion order.
+  auto flip = [](int v) { return static_cast<uint32_t>(v) ^ 0x80000000u; };
+  keys_.clear();
+  for (DrawCommand* c : order_) {
+    keys_.push_back({flip(c->sortingLayer), flip(c->order), static_cast<uint32_t>(c->space), c});
+  }
+  scratch_.resize(keys_.size());
+  auto digit = [](const SortKey& k, int pass) -> uint32_t {
+    if (pass < 4) return (k.order >> (8 * pass)) & 0xFF;
+    if (pass < 8) return (k.layer >> (8 * (pass - 4))) & 0xFF;
+    return k.space & 0xFF;
+  };
+  for (int pass = 0; pass < 9; ++pass) {
+    size_t count[256] = {};
+    for (const SortKey& k : keys_) ++count[digit(k, pass)];
+    // Most bytes are the same in every key; such a pass changes nothing.
+    if (keys_.empty() || count[digit(keys_[0], pass)] == keys_.size()) continue;
+    size_t start = 0;
+    for (size_t& n : count) {
+      size_t here = n;
+      n = start;
+      start += here;
+    }
+    for (const SortKey& k : keys_) scratch_[count[digit(k, pass)]++] = k;
+    keys_.swap(scratch_);
+  }
+  for (size_t i = 0; i < keys_.size(); ++i) order_[i] = keys_[i].command;
 }
 
 void DrawList::Clear() {

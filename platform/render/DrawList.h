@@ -120,9 +120,17 @@ class DrawList {
   size_t size() const { return order_.size(); }
 
  private:
-  // Commands live in a pool that outlasts the frame, so their lists keep their memory.
-  std::vector<std::unique_ptr<DrawCommand>> pool_;
+  // Commands live in a pool that outlasts the frame, so their lists keep their memory;
+  // blocks of them lie together in memory, in the order they are handed out.
+  static constexpr size_t kBlock = 256;
+  std::vector<std::unique_ptr<DrawCommand[]>> pool_;
+  size_t pooled_ = 0;
   std::vector<DrawCommand*> order_;
+  struct SortKey {
+    uint32_t layer, order, space;
+    DrawCommand* command;
+  };
+  std::vector<SortKey> keys_, scratch_;
   uint64_t next_ = 0;
 };
 

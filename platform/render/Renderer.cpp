@@ -40,7 +40,9 @@ void Renderer::Unregister(bool reportUnseen) {
 }
 
 int Renderer::sortingLayerID() {
-  SortingLayers& layers = SortingLayers::Get();
+  // The table lives as long as the engine, which outlives every renderer.
+  if (!layers_) layers_ = &SortingLayers::Get();
+  SortingLayers& layers = *layers_;
   if (layerVersion_ != layers.version() || layerName_ != sortingLayerName) {
     layerName_ = sortingLayerName;
     layerIndex_ = layers.IndexOf(sortingLayerName);
@@ -94,6 +96,17 @@ Vec2 Renderer::GetTextureOffset(std::string_view name) const {
     if (n == name) return value;
   }
   return {};
+}
+
+const RenderBounds& Renderer::cachedBounds() const {
+  uint32_t moved = transform().changeStamp();
+  uint64_t shape = ShapeStamp();
+  if (shape == kUncachedShape || shape != boundsShape_ || moved != boundsTransform_) {
+    bounds_ = bounds();
+    boundsShape_ = shape;
+    boundsTransform_ = moved;
+  }
+  return bounds_;
 }
 
 bool Renderer::IsVisibleFrom(const Camera& camera) const {

@@ -1,5 +1,7 @@
 #include "platform/render/VectorSprite.h"
 
+#include <cstring>
+
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Affine2D.h"
@@ -63,7 +65,9 @@ Color VectorSprite::RoleColor(std::string_view role) const {
 }
 
 void VectorSprite::RefreshPartColors(const VectorArt& a) {
-  ArtPalette& palette = ArtPalette::Get();
+  // The palette lives as long as the engine, which outlives every sprite.
+  if (!palette_) palette_ = &ArtPalette::Get();
+  ArtPalette& palette = *palette_;
   if (colorsFor_ == &a && paletteVersion_ == palette.version() && !overridesChanged_) return;
   if (colorsFor_ != &a) layers_ = ArtLayers::Of(a);
   colorsFor_ = &a;
@@ -92,6 +96,19 @@ RenderBounds VectorSprite::bounds() const {
   const VectorArt* a = artData();
   if (!a || !a->bounds.valid) return {};
   return Affine2D::Of(transform()).Scaled(FlipScale()).Apply(a->bounds);
+}
+
+uint64_t VectorSprite::ShapeStamp() const {
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<uint64_t>(u);
+  };
+  uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(artData()));
+  for (uint64_t part : {bits(scale.x), bits(scale.y), uint64_t{flipX}, uint64_t{flipY}}) {
+    h = (h ^ part) * 0x100000001B3ull;
+  }
+  return h & ~kUncachedShape >> 1;  // never the value that means "not cached"
 }
 
 void VectorSprite::Draw(DrawList& out) {

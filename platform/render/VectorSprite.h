@@ -43,6 +43,7 @@ class VectorSprite : public Renderer {
 
  protected:
   void Draw(DrawList& out) override;
+  uint64_t ShapeStamp() const override;
 
  private:
   void RefreshPartColors(const VectorArt& a);
@@ -58,6 +59,7 @@ class VectorSprite : public Renderer {
   uint32_t paletteVersion_ = 0;
   bool overridesChanged_ = true;
   ArtLayers layers_;
+  ArtPalette* palette_ = nullptr;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Tells objects when one of their renderers comes into or goes out of every camera's
 // view: OnBecameVisible / OnBecameInvisible to all of the object's components. Checked
 // once per frame, after the follow camera has moved (camera phase, order 1000).
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -27,10 +28,14 @@ class VisibilityTracker : public EngineService {
 
  private:
   static void Tell(GameObject& obj, bool visible);
+  void Compact();
 
   Engine& engine_;
   int hook_ = 0;
+  // In the order they came; a removed one leaves a hole until the next check ends.
   std::vector<Renderer*> renderers_;
+  std::unordered_map<Renderer*, size_t> slots_;
+  size_t holes_ = 0;
   std::vector<Ref<GameObject>> vanished_;
 };
 
