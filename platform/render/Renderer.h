@@ -74,6 +74,8 @@ class Renderer : public Component, public DrawSource {
   void Unregister(bool reportUnseen);
   void FillCommand(DrawCommand& c);
 
+  static constexpr size_t kUntracked = ~size_t{0};
+  size_t trackerSlot_ = kUntracked;  // place in the visibility tracker's list
   mutable RenderBounds bounds_;
   mutable uint32_t boundsTransform_ = 0;
   mutable uint64_t boundsShape_ = kUncachedShape;

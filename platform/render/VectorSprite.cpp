@@ -1,7 +1,5 @@
 #include "platform/render/VectorSprite.h"
 
-#include <cstring>
-
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Affine2D.h"
@@ -99,16 +97,14 @@ RenderBounds VectorSprite::bounds() const {
 }
 
 uint64_t VectorSprite::ShapeStamp() const {
-  auto bits = [](float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return static_cast<uint64_t>(u);
-  };
-  uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(artData()));
-  for (uint64_t part : {bits(scale.x), bits(scale.y), uint64_t{flipX}, uint64_t{flipY}}) {
-    h = (h ^ part) * 0x100000001B3ull;
+  const VectorArt* a = artData();
+  Vec2 fs = FlipScale();
+  if (a != shapeArt_ || fs != shapeScale_) {
+    shapeArt_ = a;
+    shapeScale_ = fs;
+    ++shapeStamp_;
   }
-  return h & ~kUncachedShape >> 1;  // never the value that means "not cached"
+  return shapeStamp_;
 }
 
 void VectorSprite::Draw(DrawList& out) {

@@ -60,6 +60,9 @@ class VectorSprite : public Renderer {
   bool overridesChanged_ = true;
   ArtLayers layers_;
   ArtPalette* palette_ = nullptr;
+  mutable const VectorArt* shapeArt_ = nullptr;
+  mutable Vec2 shapeScale_;
+  mutable uint64_t shapeStamp_ = 0;
 };
 
 }  // namespace eng

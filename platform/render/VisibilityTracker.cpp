@@ -17,15 +17,15 @@ VisibilityTracker::~VisibilityTracker() { engine_.RemoveHook(hook_); }
 VisibilityTracker& VisibilityTracker::Get() { return Engine::Get().Service<VisibilityTracker>(); }
 
 void VisibilityTracker::Add(Renderer* r) {
-  if (!r || !slots_.emplace(r, renderers_.size()).second) return;
+  if (!r || r->trackerSlot_ != Renderer::kUntracked) return;
+  r->trackerSlot_ = renderers_.size();
   renderers_.push_back(r);
 }
 
 void VisibilityTracker::Remove(Renderer* r, bool reportUnseen) {
-  auto it = slots_.find(r);
-  if (it == slots_.end()) return;
-  renderers_[it->second] = nullptr;
-  slots_.erase(it);
+  if (!r || r->trackerSlot_ >= renderers_.size() || renderers_[r->trackerSlot_] != r) return;
+  renderers_[r->trackerSlot_] = nullptr;
+  r->trackerSlot_ = Renderer::kUntracked;
   ++holes_;
   if (r->visible_ && reportUnseen) vanished_.emplace_back(&r->gameObject());
   r->visible_ = false;
@@ -50,7 +50,7 @@ void VisibilityTracker::Compact() {
   size_t kept = 0;
   for (Renderer* r : renderers_) {
     if (!r) continue;
-    slots_[r] = kept;
+    r->trackerSlot_ = kept;
     renderers_[kept++] = r;
   }
   renderers_.resize(kept);

@@ -2,7 +2,6 @@
 // Tells objects when one of their renderers comes into or goes out of every camera's
 // view: OnBecameVisible / OnBecameInvisible to all of the object's components. Checked
 // once per frame, after the follow camera has moved (camera phase, order 1000).
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -32,9 +31,9 @@ class VisibilityTracker : public EngineService {
 
   Engine& engine_;
   int hook_ = 0;
-  // In the order they came; a removed one leaves a hole until the next check ends.
+  // In the order they came (each knows its place); a removed one leaves a hole until
+  // the next check.
   std::vector<Renderer*> renderers_;
-  std::unordered_map<Renderer*, size_t> slots_;
   size_t holes_ = 0;
   std::vector<Ref<GameObject>> vanished_;
 };
