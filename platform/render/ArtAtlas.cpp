@@ -84,7 +84,9 @@ bool ArtAtlas::Allocate(int width, int height, Slot& out) {
   if (width > kPageSize || height > kPageSize) return false;
   for (Shelf& s : shelves_) {
     if (height <= s.height && height * 4 >= s.height * 3 && s.x + width <= kPageSize) {
-      out = {s.page, s.x, s.y};
+      out.page = s.page;
+      out.x = s.x;
+      out.y = s.y;
       s.x += width;
       return true;
     }
@@ -96,7 +98,9 @@ bool ArtAtlas::Allocate(int width, int height, Slot& out) {
   }
   int page = static_cast<int>(pages_.size()) - 1;
   shelves_.push_back({page, pageBottom_, height, width});
-  out = {page, 0, pageBottom_};
+  out.page = page;
+  out.x = 0;
+  out.y = pageBottom_;
   pageBottom_ += height;
   return true;
 }
@@ -118,15 +122,6 @@ const ArtAtlas::Entry* ArtAtlas::Rasterise(const VectorArt& art, float sx, float
   e->height = static_cast<int>(std::ceil(size.y * sy)) + 2 * kPadding;
 
   ArtLayers layers = ArtLayers::Of(art);
-  std::vector<Slot> slots(layers.size());
-  for (Slot& s : slots) {
-    if (!Allocate(e->width, e->height, s)) {
-      // The atlas is full of scales no longer drawn: start again (once).
-      if (pages_.empty()) return nullptr;
-      Reset();
-      return Rasterise(art, sx, sy);
-    }
-  }
   std::vector<std::vector<int>> partTriangles(art.parts.size());
   for (size_t t = 0; t + 2 < art.indices.size(); t += 3) {
     uint16_t part = art.vertexPart[static_cast<size_t>(art.indices[t])];
@@ -134,10 +129,42 @@ const ArtAtlas::Entry* ArtAtlas::Rasterise(const VectorArt& art, float sx, float
     tri.insert(tri.end(), art.indices.begin() + static_cast<long>(t),
                art.indices.begin() + static_cast<long>(t) + 3);
   }
+  // Each layer keeps only the box around its own parts (windows are small), with the
+  // padding around it so that filtering never reaches a neighbour.
+  std::vector<RenderBounds> layerBox(layers.size());
+  for (size_t i = 0; i < art.vertices.size(); ++i) {
+    layerBox[layers.partLayer[art.vertexPart[i]]].Encapsulate(art.vertices[i]);
+  }
+  std::vector<Slot> slots(layers.size());
+  for (size_t layer = 0; layer < layers.size(); ++layer) {
+    Slot& s = slots[layer];
+    const RenderBounds& box = layerBox[layer];
+    if (box.valid) {
+      int u0 = static_cast<int>(std::floor((box.min.x - e->origin.x) * sx)) - kPadding;
+      int u1 = static_cast<int>(std::ceil((box.max.x - e->origin.x) * sx)) + kPadding;
+      int v0 = static_cast<int>(std::floor((e->origin.y - box.max.y) * sy)) - kPadding;
+      int v1 = static_cast<int>(std::ceil((e->origin.y - box.min.y) * sy)) + kPadding;
+      s.u = std::clamp(u0, 0, e->width);
+      s.v = std::clamp(v0, 0, e->height);
+      s.width = std::clamp(u1, 0, e->width) - s.u;
+      s.height = std::clamp(v1, 0, e->height) - s.v;
+    }
+    if (s.width <= 0 || s.height <= 0) {
+      s.width = s.height = 0;
+      continue;
+    }
+    if (!Allocate(s.width, s.height, s)) {
+      // The atlas is full of scales no longer drawn: start again (once).
+      if (pages_.empty()) return nullptr;
+      Reset();
+      return Rasterise(art, sx, sy);
+    }
+  }
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, e->width, e->height);
   int stride = cairo_image_surface_get_stride(surface);
   for (size_t layer = 0; layer < layers.size(); ++layer) {
+    if (slots[layer].width == 0) continue;
     cairo_t* cr = cairo_create(surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
@@ -161,11 +188,11 @@ const ArtAtlas::Entry* ArtAtlas::Rasterise(const VectorArt& art, float sx, float
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     const uint8_t* src = cairo_image_surface_get_data(surface);
-    Page& page = pages_[static_cast<size_t>(slots[layer].page)];
-    for (int row = 0; row < e->height; ++row) {
-      std::copy_n(src + static_cast<ptrdiff_t>(row) * stride, e->width,
-                  page.coverage.begin() + static_cast<ptrdiff_t>(slots[layer].y + row) * kPageSize +
-                      slots[layer].x);
+    const Slot& s = slots[layer];
+    Page& page = pages_[static_cast<size_t>(s.page)];
+    for (int row = 0; row < s.height; ++row) {
+      std::copy_n(src + static_cast<ptrdiff_t>(s.v + row) * stride + s.u, s.width,
+                  page.coverage.begin() + static_cast<ptrdiff_t>(s.y + row) * kPageSize + s.x);
     }
     ++page.version;
   }

@@ -41,16 +41,18 @@ class ArtAtlas {
     std::vector<uint8_t> coverage;  // kPageSize rows of kPageSize bytes
     uint32_t version = 0;           // bumped whenever a slot is written
   };
+  // A layer's part of the entry's picture: at (u, v) in it, (x, y) in the page.
   struct Slot {
     int page = 0, x = 0, y = 0;
+    int u = 0, v = 0, width = 0, height = 0;
   };
   struct Entry {
     const VectorArt* art = nullptr;
     size_t artVertices = 0;
-    float sx = 0, sy = 0;  // pixels per art unit across and up
-    Vec2 origin;           // the art point at the slots' top-left corner
-    int width = 0, height = 0;
-    std::vector<Slot> layers;  // one per colour layer, in painting order
+    float sx = 0, sy = 0;       // pixels per art unit across and up
+    Vec2 origin;                // the art point at the slots' top-left corner
+    int width = 0, height = 0;  // of the whole picture
+    std::vector<Slot> layers;   // one per colour layer, in painting order, cut to its parts
   };
   // Where a command's art lands: its entry and the map from slot pixels to output.
   struct Placement {

@@ -140,8 +140,9 @@ pixman_image_t* FrameCompositor::BakedFor(const ArtAtlas::Entry& e,
   for (size_t i = 0; i < n; ++i) {
     if ((key_[i] >> 24) == 0) continue;
     const ArtAtlas::Slot& s = e.layers[i];
+    if (s.width == 0) continue;
     pixman_image_composite32(PIXMAN_OP_OVER, Solid(key_[i]), PageImage(s.page), b.image, 0, 0, s.x,
-                             s.y, 0, 0, e.width, e.height);
+                             s.y, s.u, s.v, s.width, s.height);
   }
   return b.image;
 }

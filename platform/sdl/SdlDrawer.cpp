@@ -208,10 +208,15 @@ void SdlDrawer::PlaceArt(const DrawList& list, DrawSpace space, const Camera* ca
       ++i;
     }
   };
-  uint32_t generation = atlas_.generation();
-  place();
-  // The atlas started again part way through: what was placed before is gone.
-  if (generation != atlas_.generation()) place();
+  // The atlas started again part way through: what was placed before is gone. If the
+  // pass needs more than the whole atlas even then, its art is left out this frame.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    uint32_t generation = atlas_.generation();
+    place();
+    if (generation == atlas_.generation()) return;
+  }
+  Log::Error("the frame's vector art does not fit in the atlas; left out");
+  placements_.assign(list.size(), {});
 }
 
 void SdlDrawer::DrawPass(const DrawList& list, DrawSpace space, const Camera* camera,
@@ -335,20 +340,22 @@ SDL_Texture* SdlDrawer::DotPage() {
 
 void SdlDrawer::AddArtQuads(const DrawCommand& c, const ArtAtlas::Placement& p) {
   const ArtAtlas::Entry& e = *p.entry;
-  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
   const float inv = 1.0f / ArtAtlas::kPageSize;
-  Vec2 a = p.toOutput.Apply({0, 0}), b = p.toOutput.Apply({w, 0});
-  Vec2 d = p.toOutput.Apply({w, h}), f = p.toOutput.Apply({0, h});
-  SDL_FPoint corners[4] = {{a.x, a.y}, {b.x, b.y}, {d.x, d.y}, {f.x, f.y}};
   size_t n = std::min(e.layers.size(), c.layerColors.size());
   for (size_t i = 0; i < n; ++i) {
-    if (c.layerColors[i].a <= 0) continue;
     const ArtAtlas::Slot& s = e.layers[i];
+    if (c.layerColors[i].a <= 0 || s.width == 0) continue;
     SDL_Texture* t = ArtPage(s.page);
     if (!t) return;
-    float u0 = static_cast<float>(s.x) * inv, v0 = static_cast<float>(s.y) * inv;
-    float u1 = (static_cast<float>(s.x) + w) * inv, v1 = (static_cast<float>(s.y) + h) * inv;
-    SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    auto u0 = static_cast<float>(s.u), v0 = static_cast<float>(s.v);
+    auto u1 = static_cast<float>(s.u + s.width), v1 = static_cast<float>(s.v + s.height);
+    Vec2 a = p.toOutput.Apply({u0, v0}), b = p.toOutput.Apply({u1, v0});
+    Vec2 d = p.toOutput.Apply({u1, v1}), f = p.toOutput.Apply({u0, v1});
+    SDL_FPoint corners[4] = {{a.x, a.y}, {b.x, b.y}, {d.x, d.y}, {f.x, f.y}};
+    float x0 = static_cast<float>(s.x) * inv, y0 = static_cast<float>(s.y) * inv;
+    float x1 = static_cast<float>(s.x + s.width) * inv,
+          y1 = static_cast<float>(s.y + s.height) * inv;
+    SDL_FPoint uv[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     Quad(t, corners, uv, c.layerColors[i]);
   }
 }
