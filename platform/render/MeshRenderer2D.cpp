@@ -47,9 +47,13 @@ bool MeshRenderer2D::usesGradient() const {
 }
 
 RenderBounds MeshRenderer2D::localBounds() const {
-  RenderBounds b;
-  for (Vec2 v : vertices) b.Encapsulate(v);
-  return b;
+  uint64_t stamp = ShapeStamp();
+  if (stamp != localStamp_) {
+    local_ = {};
+    for (Vec2 v : vertices) local_.Encapsulate(v);
+    localStamp_ = stamp;
+  }
+  return local_;
 }
 
 RenderBounds MeshRenderer2D::bounds() const {
