@@ -192,6 +192,41 @@ void FrameCompositor::DrawArt(const DrawCommand& c, const ArtAtlas::Placement& p
   pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, frame_, bx, by, 0, 0, bx, by, bw, bh);
 }
 
+bool FrameCompositor::IsOneColour(const DrawCommand& c) {
+  if (c.vertices.empty()) return false;
+  for (const DrawVertex& v : c.vertices) {
+    if (!(v.color == c.vertices[0].color)) return false;
+  }
+  return true;
+}
+
+void FrameCompositor::DrawOneColourTriangles(const DrawCommand& c, const PixelMap& map) {
+  if (!frame_ || c.vertices.empty()) return;
+  uint32_t argb = Premultiplied(c.vertices[0].color);
+  if ((argb >> 24) == 0) return;
+  auto n = static_cast<int>(c.vertices.size());
+  size_t count = c.indices.empty() ? c.vertices.size() / 3 * 3 : c.indices.size() / 3 * 3;
+  triangles_.clear();
+  auto point = [&](int i) {
+    Vec2 p = map.Apply(c.vertices[static_cast<size_t>(i)].position);
+    return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
+  };
+  for (size_t t = 0; t < count; t += 3) {
+    int a = static_cast<int>(t), b = a + 1, d = a + 2;
+    if (!c.indices.empty()) {
+      a = c.indices[t];
+      b = c.indices[t + 1];
+      d = c.indices[t + 2];
+    }
+    // A bad index would read past the vertices; that triangle is dropped instead.
+    if (std::min({a, b, d}) < 0 || std::max({a, b, d}) >= n) continue;
+    triangles_.push_back({point(a), point(b), point(d)});
+  }
+  if (triangles_.empty()) return;
+  pixman_composite_triangles(PIXMAN_OP_OVER, Solid(argb), frame_, PIXMAN_a1, 0, 0, 0, 0,
+                             static_cast<int>(triangles_.size()), triangles_.data());
+}
+
 pixman_image_t* FrameCompositor::DotMask(int diameter) {
   auto it = dotMasks_.find(diameter);
   if (it != dotMasks_.end()) return it->second;

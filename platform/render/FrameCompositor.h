@@ -16,6 +16,7 @@
 
 // pixman's picture, declared as pixman.h does, so that only this module includes pixman.
 union pixman_image;
+struct pixman_triangle;
 
 namespace eng {
 
@@ -31,6 +32,10 @@ class FrameCompositor {
   void SetClip(int x, int y, int width, int height);
   void DrawArt(const DrawCommand& c, const ArtAtlas::Placement& place);
   void DrawDots(const DrawCommand& c, const PixelMap& map);
+  // Triangles of one colour (most meshes, lines and trails); the rest (gradients) are
+  // left to the backend. Edges are not smoothed, so meshes that meet leave no seam.
+  static bool IsOneColour(const DrawCommand& c);
+  void DrawOneColourTriangles(const DrawCommand& c, const PixelMap& map);
   // Lets go of the frame; coloured pictures unused for a while are dropped.
   void End();
 
@@ -60,6 +65,7 @@ class FrameCompositor {
   std::map<int, pixman_image*> dotMasks_;
   std::unordered_map<uint64_t, Baked> baked_;
   std::vector<uint32_t> key_;  // scratch for the colours of one lookup
+  std::vector<pixman_triangle> triangles_;  // scratch for one command's triangles
   pixman_image* solid_ = nullptr;
   uint32_t solidColor_ = 0;
   uint64_t frameCount_ = 0;

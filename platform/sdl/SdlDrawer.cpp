@@ -251,6 +251,12 @@ void SdlDrawer::DrawPass(const DrawList& list, DrawSpace space, const Camera* ca
       } else {
         AddDotQuads(c, m);
       }
+    } else if (composing_ && FrameCompositor::IsOneColour(c)) {
+      Flush();
+      SdlDone();
+      compositor_.DrawOneColourTriangles(c, m);
+      stats_.triangles +=
+          static_cast<int>((c.indices.empty() ? c.vertices.size() : c.indices.size()) / 3);
     } else {
       AddTriangles(c, m);
     }

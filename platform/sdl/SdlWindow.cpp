@@ -53,6 +53,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
     Log::Info("window: ", name, " video, ", info.name, " renderer");
   }
   w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_);
+  if (w->drawer_->composites()) Log::Info("window: the frame is composited in memory");
   w->UpdateView();
   SdlWindow* raw = w.get();
   w->hook_ = Engine::Get().AddHook(Phase::Render, 100, [raw] { raw->Present(); });
