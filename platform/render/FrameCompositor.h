@@ -64,7 +64,7 @@ class FrameCompositor {
   std::vector<pixman_image*> pages_;
   std::map<int, pixman_image*> dotMasks_;
   std::unordered_map<uint64_t, Baked> baked_;
-  std::vector<uint32_t> key_;  // scratch for the colours of one lookup
+  std::vector<uint32_t> key_;               // scratch for the colours of one lookup
   std::vector<pixman_triangle> triangles_;  // scratch for one command's triangles
   pixman_image* solid_ = nullptr;
   uint32_t solidColor_ = 0;
