@@ -15,6 +15,7 @@ void MeshRenderer2D::Fields(FieldVisitor& v) {
   v("vertices", vertices);
   v("colors", colors);
   v("triangles", triangles);
+  MeshChanged();
 }
 
 void MeshRenderer2D::SetMesh(std::vector<Vec2> v, std::vector<Color> c, std::vector<int> t) {
@@ -22,6 +23,15 @@ void MeshRenderer2D::SetMesh(std::vector<Vec2> v, std::vector<Color> c, std::vec
   colors = std::move(c);
   triangles = std::move(t);
   warned_ = false;
+  MeshChanged();
+}
+
+uint64_t MeshRenderer2D::ShapeStamp() const {
+  // The list's size and place catch most changes made without MeshChanged as well.
+  auto place = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(vertices.data()));
+  return ((static_cast<uint64_t>(meshVersion_) << 32) ^ (place * 0x9E3779B97F4A7C15ull) ^
+          vertices.size()) &
+         ~kUncachedShape >> 1;
 }
 
 void MeshRenderer2D::SetQuad(Vec2 size, Color bl, Color br, Color tr, Color tl) {
@@ -37,9 +47,13 @@ bool MeshRenderer2D::usesGradient() const {
 }
 
 RenderBounds MeshRenderer2D::localBounds() const {
-  RenderBounds b;
-  for (Vec2 v : vertices) b.Encapsulate(v);
-  return b;
+  uint64_t stamp = ShapeStamp();
+  if (stamp != localStamp_) {
+    local_ = {};
+    for (Vec2 v : vertices) local_.Encapsulate(v);
+    localStamp_ = stamp;
+  }
+  return local_;
 }
 
 RenderBounds MeshRenderer2D::bounds() const {

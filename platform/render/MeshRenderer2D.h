@@ -21,6 +21,9 @@ class MeshRenderer2D : public Renderer {
   // A rectangle centred on the pivot, corners coloured from the bottom left anticlockwise.
   void SetQuad(Vec2 size, Color bottomLeft, Color bottomRight, Color topRight, Color topLeft);
   void Clear();
+  // After changing the lists in place (SetMesh says so itself): the mesh's box is
+  // kept until then.
+  void MeshChanged() { ++meshVersion_; }
 
   bool usesGradient() const;
   RenderBounds localBounds() const;
@@ -28,11 +31,15 @@ class MeshRenderer2D : public Renderer {
 
  protected:
   void Draw(DrawList& out) override;
+  uint64_t ShapeStamp() const override;
 
  private:
   bool Valid();
   Color GradientAt(float y, float lo, float hi) const;
   bool warned_ = false;
+  uint32_t meshVersion_ = 0;
+  mutable RenderBounds local_;
+  mutable uint64_t localStamp_ = kUncachedShape;
 };
 
 }  // namespace eng

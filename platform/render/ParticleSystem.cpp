@@ -16,7 +16,6 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kMaxStep = 1.0f / 30.0f;  // longer steps are cut so that bursts and hits keep up
 constexpr int kMaxSubSteps = 600;
-constexpr int kDiscSides = 8;
 
 // Whether some component of the object answers the message (sending it to one that does
 // not would log every step).
@@ -399,45 +398,20 @@ RenderBounds ParticleSystem::bounds() const {
 
 void ParticleSystem::Draw(DrawList& out) {
   if (particles_.empty() || color.a <= 0) return;
-  DrawCommand cmd = NewCommand();
-  int perVertex = particleShape == ParticleShape::Disc ? kDiscSides + 1 : 4;
-  cmd.vertices.reserve(particles_.size() * static_cast<size_t>(perVertex));
-  cmd.indices.reserve(particles_.size() *
-                      (particleShape == ParticleShape::Disc ? kDiscSides * 3 : 6));
+  DrawCommand& cmd = NextCommand(out);
+  cmd.dotShape = particleShape == ParticleShape::Disc ? DotShape::Round : DotShape::Square;
+  cmd.dots.reserve(particles_.size());
   Vec2 emitter = EmitterPosition();
   bool local = simulationSpace == ParticleSimulationSpace::Local;
-  static const auto disc = [] {
-    std::array<Vec2, kDiscSides> d{};
-    for (int i = 0; i < kDiscSides; ++i) {
-      float a = 2 * kPi * static_cast<float>(i) / kDiscSides;
-      d[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
-    }
-    return d;
-  }();
   for (const Particle& p : particles_) {
     float age = p.age01();
     Color c = p.startColor * ColorOverLife(age) * color;
     if (c.a <= 0) continue;
     float half = 0.5f * p.startSize * mathf::Lerp(sizeAtBirth, sizeAtDeath, age);
     if (half <= 0) continue;
-    Vec2 at = local ? p.position + emitter : p.position;
-    int base = static_cast<int>(cmd.vertices.size());
-    if (particleShape == ParticleShape::Disc) {
-      cmd.vertices.push_back({at, c});
-      for (int i = 0; i < kDiscSides; ++i) {
-        cmd.vertices.push_back({at + disc[static_cast<size_t>(i)] * half, c});
-        cmd.indices.insert(cmd.indices.end(),
-                           {base, base + 1 + i, base + 1 + (i + 1) % kDiscSides});
-      }
-    } else {
-      cmd.vertices.push_back({{at.x - half, at.y - half}, c});
-      cmd.vertices.push_back({{at.x + half, at.y - half}, c});
-      cmd.vertices.push_back({{at.x + half, at.y + half}, c});
-      cmd.vertices.push_back({{at.x - half, at.y + half}, c});
-      cmd.indices.insert(cmd.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
+    cmd.dots.push_back({local ? p.position + emitter : p.position, half, c});
   }
-  if (!cmd.indices.empty()) out.Add(std::move(cmd));
+  if (cmd.dots.empty()) out.DropLast();
 }
 
 }  // namespace eng

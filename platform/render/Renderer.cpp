@@ -40,7 +40,9 @@ void Renderer::Unregister(bool reportUnseen) {
 }
 
 int Renderer::sortingLayerID() {
-  SortingLayers& layers = SortingLayers::Get();
+  // The table lives as long as the engine, which outlives every renderer.
+  if (!layers_) layers_ = &SortingLayers::Get();
+  SortingLayers& layers = *layers_;
   if (layerVersion_ != layers.version() || layerName_ != sortingLayerName) {
     layerName_ = sortingLayerName;
     layerIndex_ = layers.IndexOf(sortingLayerName);
@@ -96,6 +98,17 @@ Vec2 Renderer::GetTextureOffset(std::string_view name) const {
   return {};
 }
 
+const RenderBounds& Renderer::cachedBounds() const {
+  uint32_t moved = transform().changeStamp();
+  uint64_t shape = ShapeStamp();
+  if (shape == kUncachedShape || shape != boundsShape_ || moved != boundsTransform_) {
+    bounds_ = bounds();
+    boundsShape_ = shape;
+    boundsTransform_ = moved;
+  }
+  return bounds_;
+}
+
 bool Renderer::IsVisibleFrom(const Camera& camera) const {
   return camera.Sees(gameObject().layer()) && camera.worldView().Intersects(bounds());
 }
@@ -105,13 +118,23 @@ void Renderer::Emit(DrawList& out) {
   Draw(out);
 }
 
-DrawCommand Renderer::NewCommand() {
-  DrawCommand c;
+void Renderer::FillCommand(DrawCommand& c) {
   c.space = DrawSpace::World;
   c.sortingLayer = sortingLayerID();
   c.order = sortingOrder;
   c.objectLayer = gameObject().layer();
   c.source = this;
+}
+
+DrawCommand Renderer::NewCommand() {
+  DrawCommand c;
+  FillCommand(c);
+  return c;
+}
+
+DrawCommand& Renderer::NextCommand(DrawList& out) {
+  DrawCommand& c = out.Next();
+  FillCommand(c);
   return c;
 }
 

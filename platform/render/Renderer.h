@@ -15,6 +15,7 @@
 namespace eng {
 
 class Camera;
+class SortingLayers;
 
 // A material colour set in data: {"name": "_ColorTop", "color": "#4aa0e0"}.
 struct NamedColor {
@@ -48,6 +49,9 @@ class Renderer : public Component, public DrawSource {
 
   // The world box of what it draws; an invalid box is never visible.
   virtual RenderBounds bounds() const = 0;
+  // bounds(), worked out again only when the transform or the renderer's own shape
+  // changed (see ShapeStamp).
+  const RenderBounds& cachedBounds() const;
   // Seen by some camera at the last visibility check (once per frame).
   bool isVisible() const { return visible_; }
   bool IsVisibleFrom(const Camera& camera) const;
@@ -56,15 +60,28 @@ class Renderer : public Component, public DrawSource {
 
  protected:
   virtual void Draw(DrawList& out) = 0;
+  // Changes whenever what it draws may have changed size in its own space; renderers
+  // whose shape changes every frame (or cannot tell) keep the default, never cached.
+  virtual uint64_t ShapeStamp() const { return kUncachedShape; }
+  static constexpr uint64_t kUncachedShape = ~uint64_t{0};
   // A command with this renderer's layer, order, object layer and source filled in.
   DrawCommand NewCommand();
+  // The same on a command at the end of the list that keeps last frame's memory.
+  DrawCommand& NextCommand(DrawList& out);
 
  private:
   friend class VisibilityTracker;
   void Unregister(bool reportUnseen);
+  void FillCommand(DrawCommand& c);
 
+  static constexpr size_t kUntracked = ~size_t{0};
+  size_t trackerSlot_ = kUntracked;  // place in the visibility tracker's list
+  mutable RenderBounds bounds_;
+  mutable uint32_t boundsTransform_ = 0;
+  mutable uint64_t boundsShape_ = kUncachedShape;
   bool visible_ = false;
   bool registered_ = false;
+  SortingLayers* layers_ = nullptr;
   int layerIndex_ = 0;
   int layerVersion_ = -1;
   std::string layerName_;

@@ -63,8 +63,11 @@ Color VectorSprite::RoleColor(std::string_view role) const {
 }
 
 void VectorSprite::RefreshPartColors(const VectorArt& a) {
-  ArtPalette& palette = ArtPalette::Get();
+  // The palette lives as long as the engine, which outlives every sprite.
+  if (!palette_) palette_ = &ArtPalette::Get();
+  ArtPalette& palette = *palette_;
   if (colorsFor_ == &a && paletteVersion_ == palette.version() && !overridesChanged_) return;
+  if (colorsFor_ != &a) layers_ = ArtLayers::Of(a);
   colorsFor_ = &a;
   paletteVersion_ = palette.version();
   overridesChanged_ = false;
@@ -93,20 +96,28 @@ RenderBounds VectorSprite::bounds() const {
   return Affine2D::Of(transform()).Scaled(FlipScale()).Apply(a->bounds);
 }
 
+uint64_t VectorSprite::ShapeStamp() const {
+  const VectorArt* a = artData();
+  Vec2 fs = FlipScale();
+  if (a != shapeArt_ || fs != shapeScale_) {
+    shapeArt_ = a;
+    shapeScale_ = fs;
+    ++shapeStamp_;
+  }
+  return shapeStamp_;
+}
+
 void VectorSprite::Draw(DrawList& out) {
   const VectorArt* a = artData();
   if (!a || a->indices.empty() || color.a <= 0) return;
   RefreshPartColors(*a);
-  tinted_.resize(partColors_.size());
-  for (size_t i = 0; i < partColors_.size(); ++i) tinted_[i] = partColors_[i] * color;
-  Affine2D m = Affine2D::Of(transform()).Scaled(FlipScale());
-  DrawCommand cmd = NewCommand();
-  cmd.vertices.resize(a->vertices.size());
-  for (size_t i = 0; i < a->vertices.size(); ++i) {
-    cmd.vertices[i] = {m.Apply(a->vertices[i]), tinted_[a->vertexPart[i]]};
+  DrawCommand& cmd = NextCommand(out);
+  cmd.art = a;
+  cmd.artToSpace = Affine2D::Of(transform()).Scaled(FlipScale());
+  cmd.layerColors.resize(layers_.size());
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    cmd.layerColors[i] = partColors_[layers_.firstPart[i]] * color;
   }
-  cmd.indices = a->indices;
-  out.Add(std::move(cmd));
 }
 
 }  // namespace eng

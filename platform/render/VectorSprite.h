@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/ArtLayers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/VectorArt.h"
 
@@ -42,6 +43,7 @@ class VectorSprite : public Renderer {
 
  protected:
   void Draw(DrawList& out) override;
+  uint64_t ShapeStamp() const override;
 
  private:
   void RefreshPartColors(const VectorArt& a);
@@ -56,7 +58,11 @@ class VectorSprite : public Renderer {
   const VectorArt* colorsFor_ = nullptr;
   uint32_t paletteVersion_ = 0;
   bool overridesChanged_ = true;
-  std::vector<Color> tinted_;
+  ArtLayers layers_;
+  ArtPalette* palette_ = nullptr;
+  mutable const VectorArt* shapeArt_ = nullptr;
+  mutable Vec2 shapeScale_;
+  mutable uint64_t shapeStamp_ = 0;
 };
 
 }  // namespace eng

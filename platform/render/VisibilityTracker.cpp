@@ -17,15 +17,16 @@ VisibilityTracker::~VisibilityTracker() { engine_.RemoveHook(hook_); }
 VisibilityTracker& VisibilityTracker::Get() { return Engine::Get().Service<VisibilityTracker>(); }
 
 void VisibilityTracker::Add(Renderer* r) {
-  if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) {
-    renderers_.push_back(r);
-  }
+  if (!r || r->trackerSlot_ != Renderer::kUntracked) return;
+  r->trackerSlot_ = renderers_.size();
+  renderers_.push_back(r);
 }
 
 void VisibilityTracker::Remove(Renderer* r, bool reportUnseen) {
-  auto it = std::find(renderers_.begin(), renderers_.end(), r);
-  if (it == renderers_.end()) return;
-  renderers_.erase(it);
+  if (!r || r->trackerSlot_ >= renderers_.size() || renderers_[r->trackerSlot_] != r) return;
+  renderers_[r->trackerSlot_] = nullptr;
+  r->trackerSlot_ = Renderer::kUntracked;
+  ++holes_;
   if (r->visible_ && reportUnseen) vanished_.emplace_back(&r->gameObject());
   r->visible_ = false;
 }
@@ -45,14 +46,42 @@ void VisibilityTracker::Tell(GameObject& obj, bool visible) {
   }
 }
 
+void VisibilityTracker::Compact() {
+  size_t kept = 0;
+  for (Renderer* r : renderers_) {
+    if (!r) continue;
+    r->trackerSlot_ = kept;
+    renderers_[kept++] = r;
+  }
+  renderers_.resize(kept);
+  holes_ = 0;
+}
+
 void VisibilityTracker::Check() {
-  const std::vector<Camera*>& cameras = Camera::allCameras();
+  if (holes_ > 0) Compact();
+  // Each camera's view once, each renderer's box once (kept by the renderer while
+  // nothing moves it).
+  struct View {
+    const Camera* camera;
+    RenderBounds box;
+  };
+  std::vector<View> views;
+  for (const Camera* cam : Camera::allCameras()) views.push_back({cam, cam->worldView()});
   std::vector<Ref<GameObject>> changed;
   std::vector<bool> nowVisible;
   for (Renderer* r : renderers_) {
+    if (!r) continue;
+    int layer = r->gameObject().layer();
     bool seen = false;
-    for (Camera* cam : cameras) {
-      if (r->IsVisibleFrom(*cam)) {
+    bool boxKnown = false;
+    RenderBounds box;
+    for (const View& v : views) {
+      if (!v.camera->Sees(layer)) continue;
+      if (!boxKnown) {
+        box = r->cachedBounds();
+        boxKnown = true;
+      }
+      if (v.box.Intersects(box)) {
         seen = true;
         break;
       }

@@ -27,10 +27,14 @@ class VisibilityTracker : public EngineService {
 
  private:
   static void Tell(GameObject& obj, bool visible);
+  void Compact();
 
   Engine& engine_;
   int hook_ = 0;
+  // In the order they came (each knows its place); a removed one leaves a hole until
+  // the next check.
   std::vector<Renderer*> renderers_;
+  size_t holes_ = 0;
   std::vector<Ref<GameObject>> vanished_;
 };
 

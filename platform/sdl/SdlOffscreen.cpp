@@ -20,7 +20,7 @@ struct SdlOffscreen::Impl {
 
 SdlOffscreen::SdlOffscreen() : SdlOffscreen(Screen::width(), Screen::height()) {}
 
-SdlOffscreen::SdlOffscreen(int width, int height) : impl_(std::make_unique<Impl>()) {
+SdlOffscreen::SdlOffscreen(int width, int height, DrawPath path) : impl_(std::make_unique<Impl>()) {
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
   if (!impl_->surface) {
@@ -32,7 +32,7 @@ SdlOffscreen::SdlOffscreen(int width, int height) : impl_(std::make_unique<Impl>
     Log::Error("software renderer not made: ", SDL_GetError());
     return;
   }
-  impl_->drawer = std::make_unique<SdlDrawer>(impl_->renderer);
+  impl_->drawer = std::make_unique<SdlDrawer>(impl_->renderer, impl_->surface, path);
 }
 
 SdlOffscreen::~SdlOffscreen() {
@@ -67,6 +67,21 @@ Color SdlOffscreen::PixelAt(int x, int y) const {
   Uint8 r, g, b, a;
   SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
   return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+std::vector<uint32_t> SdlOffscreen::Pixels() const {
+  std::vector<uint32_t> out;
+  SDL_Surface* s = impl_->surface;
+  if (!s) return out;
+  out.reserve(static_cast<size_t>(s->w) * s->h);
+  SDL_LockSurface(s);
+  for (int row = 0; row < s->h; ++row) {
+    auto* line =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
+    out.insert(out.end(), line, line + s->w);
+  }
+  SDL_UnlockSurface(s);
+  return out;
 }
 
 bool SdlOffscreen::SavePng(const std::string& path) const {

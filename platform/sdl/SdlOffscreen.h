@@ -4,6 +4,7 @@
 // exact, so tests can check colours where the cameras put things.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
@@ -14,7 +15,7 @@ namespace eng {
 class SdlOffscreen {
  public:
   // A picture of this many pixels; the game's logical view is fitted into it.
-  SdlOffscreen(int width, int height);
+  SdlOffscreen(int width, int height, DrawPath path = DrawPath::Auto);
   SdlOffscreen();  // the logical screen's size
   ~SdlOffscreen();
   SdlOffscreen(const SdlOffscreen&) = delete;
@@ -31,6 +32,8 @@ class SdlOffscreen {
   // as logical screen pixels when the sizes match).
   Color PixelAt(int x, int y) const;
   bool SavePng(const std::string& path) const;
+  // Each pixel's colour, rows from the top, 0xAARRGGBB (for comparing pictures).
+  std::vector<uint32_t> Pixels() const;
 
   // The frame's draw list (as last built) into a PNG of the logical screen's size.
   static bool SaveScreenshot(const DrawList& list, const std::string& path);

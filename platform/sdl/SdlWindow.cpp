@@ -59,6 +59,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
   }
   SDL_SetWindowMinimumSize(w->window_, 320, 180);
   w->fullscreen_ = o.fullscreen;
+  // SDL's software renderer shows its picture through the window's framebuffer, which
+  // SDL would otherwise put on an OpenGL texture: with no graphics card that is OpenGL
+  // done on the processor as well, costing more than the whole frame's drawing. The
+  // system's own framebuffer (shared memory on X11) shows it far more cheaply. An
+  // SDL_FRAMEBUFFER_ACCELERATION set in the environment still decides.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Frames are paced by the game's own clock, so no vertical sync is asked for.
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
   if (!w->renderer_) {
@@ -70,6 +76,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
     Log::Info("window: ", name, " video, ", info.name, " renderer");
   }
   w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_);
+  if (w->drawer_->composites()) Log::Info("window: the frame is composited in memory");
   w->UpdateView();
   SdlWindow* raw = w.get();
   w->hook_ = Engine::Get().AddHook(Phase::Render, 100, [raw] { raw->Present(); });

@@ -111,7 +111,7 @@ TEST_F(Particles, GravityColourOverLifeAndTintAtEmission) {
   EXPECT_EQ(p.startColor, (Color{1, 0, 0, 1}));
   const DrawList& list = RenderQueue::Get().Build();
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_NEAR(list.commands()[0].vertices[0].color.a, 0.5f, 0.02f);
+  EXPECT_NEAR(list.commands()[0].dots.at(0).color.a, 0.5f, 0.02f);
 }
 
 TEST_F(Particles, HitsOnTheGroundAreReportedPerObject) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/ArtLayers.h"
 #include "platform/render/ArtLibrary.h"
 #include "platform/render/ArtPalette.h"
 #include "platform/render/MeshRenderer2D.h"
@@ -85,8 +86,9 @@ TEST_F(Art, RolesTakeTheThemeThenTheSpritesOwnColourAndTheTint) {
   auto colorOfPart = [&](const char* role) {
     const VectorArt* a = s->artData();
     const DrawCommand& c = RenderQueue::Get().Build().commands().at(0);
-    for (size_t i = 0; i < a->vertices.size(); ++i) {
-      if (a->parts[a->vertexPart[i]].role == role) return c.vertices[i].color;
+    ArtLayers layers = ArtLayers::Of(*a);
+    for (size_t i = 0; i < a->parts.size(); ++i) {
+      if (a->parts[i].role == role) return c.layerColors.at(layers.partLayer[i]);
     }
     return Color::clear();
   };
@@ -117,7 +119,7 @@ TEST_F(Art, ScaleFlipAndTurnPlaceTheShape) {
   const VectorArt* a = s->artData();
   for (size_t i = 0; i < a->vertices.size(); ++i) {
     if (a->vertexPart[i] == 1) {
-      EXPECT_LT(c.vertices[i].position.x, 10.0f);
+      EXPECT_LT(c.artToSpace.Apply(a->vertices[i]).x, 10.0f);
     }
   }
   g->transform().SetEulerAngles({0, 0, 90});
