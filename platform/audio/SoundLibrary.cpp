@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/JsonText.h"
 
 namespace eng {
 
@@ -56,10 +57,9 @@ std::shared_ptr<AudioClip> SoundLibrary::LoadUncached(const std::string& name) c
   std::stringstream text;
   text << in.rdbuf();
   nlohmann::json sound;
-  try {
-    sound = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    AudioLogError(path + ": not valid JSON (" + e.what() + ")");
+  std::string error;
+  if (!ParseJsonText(text.str(), path, sound, error)) {
+    AudioLogError(error);
     return nullptr;
   }
   try {

@@ -48,12 +48,20 @@ class Resources {
  private:
   bool ValidPath(const std::string& path) const;
   bool ReadResource(const char* kind, const std::string& path, Json& doc);
+  // Marks a template as being built; false (and one log line) for a template that
+  // failed before, that includes itself, or that nests templates too deep.
+  bool EnterTemplate(const std::string& path);
+  std::shared_ptr<Prefab> BuildPrefab(const std::string& path);
+
+  static constexpr size_t kMaxTemplateNesting = 32;
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Prefab>> prefabs_;
   std::unordered_map<std::string, std::shared_ptr<DataAsset>> assets_;
   std::vector<std::shared_ptr<PrefabRequest>> pending_;
   std::unordered_set<std::string> failed_;
+  std::vector<std::string> loading_;  // templates being built, outermost first
+  std::unordered_set<std::string> inCycle_;
 };
 
 // Instances of templates: fields copied, the creation and enable calls run before the
