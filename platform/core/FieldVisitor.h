@@ -381,6 +381,8 @@ struct FieldIO<Ref<T>> {
       if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>) {
         if (!t)
           c->Error(fieldName, Log::Join("'", g->name(), "' has no component of the field's type"));
+      } else {
+        (void)c;  // objects and transforms are always there
       }
       *field = t;
     });
