@@ -37,6 +37,8 @@ class LoadContext {
   const std::string& file() const { return file_; }
   // "object 'Master/Camera' component 'Master'", set by the builder as it goes.
   std::string where;
+  // Counts errors without logging them (a file whose errors were logged before).
+  bool quiet = false;
   // Reports one clear line naming the file, the place and the field.
   void Error(const std::string& field, const std::string& message);
   int errors() const { return errors_; }

@@ -335,7 +335,7 @@ void LoadContext::Error(const std::string& field, const std::string& message) {
   if (!where.empty()) line += ": " + where;
   if (!field.empty()) line += ": field '" + field + "'";
   line += ": " + message;
-  Log::Error(line);
+  if (!quiet) Log::Error(line);
 }
 
 void LoadContext::AddFixup(std::string path, std::function<void(GameObject*)> apply) {

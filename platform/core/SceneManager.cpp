@@ -41,16 +41,12 @@ std::filesystem::path SceneManager::FileFor(const std::string& name) const {
 
 bool SceneManager::ReadScene(const std::string& name, Json& doc) {
   std::string error;
-  if (!ObjectBuilder::ReadJsonFile(FileFor(name), doc, error)) {
-    Log::Error("scene '", name, "' not loaded: ", error);
-    return false;
+  if (ObjectBuilder::ReadJsonFile(FileFor(name), doc, error)) {
+    if (doc.is_object() && doc.contains("objects")) return true;
+    error = FileFor(name).string() + ": expected an object with a list \"objects\"";
   }
-  if (!doc.is_object() || !doc.contains("objects")) {
-    Log::Error("scene '", name, "' not loaded: ", FileFor(name).string(),
-               ": expected an object with a list \"objects\"");
-    return false;
-  }
-  return true;
+  if (reported_.insert(name).second) Log::Error("scene '", name, "' not loaded: ", error);
+  return false;
 }
 
 void SceneManager::PlaceAndActivate(std::vector<std::unique_ptr<GameObject>> objs, Scene& scene) {
@@ -64,7 +60,9 @@ void SceneManager::PlaceAndActivate(std::vector<std::unique_ptr<GameObject>> obj
 
 Scene* SceneManager::BuildScene(const std::string& name, const Json& doc) {
   LoadContext ctx(FileFor(name).string());
+  ctx.quiet = reported_.count(name) > 0;
   auto objs = ObjectBuilder::BuildList(doc["objects"], ctx);
+  if (ctx.errors() > 0) reported_.insert(name);
   auto scene = std::make_unique<Scene>(name, IndexOf(name), true);
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));

@@ -98,6 +98,12 @@ CameraShakePresets& CameraShakePresets::Get() {
   return Engine::Get().Service<CameraShakePresets>();
 }
 
+void CameraShakePresets::ReportMissing(const std::string& preset) {
+  if (reported_.insert(preset).second) {
+    Log::Warning("camera shakes: no preset ", preset, "; the camera does not shake for it");
+  }
+}
+
 const ShakePreset* CameraShakePresets::Find(int index) const {
   for (auto& p : presets_) {
     if (p.index == index) return &p;

@@ -89,6 +89,10 @@ TEST_P(BadObjects, AreReportedAndTheRestOfTheSceneLoads) {
   EXPECT_EQ(ProbeIn(s, "Good")->value, 7);
   EXPECT_TRUE(log.Mentions(GetParam().logged)) << testing::PrintToString(log.lines);
   EXPECT_TRUE(log.Mentions("S.json"));
+  // A segment placed again later in a run says nothing new.
+  const size_t lines = log.lines.size();
+  ASSERT_NE(engine().scenes().LoadScene("S", true), nullptr);
+  EXPECT_EQ(log.lines.size(), lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +136,7 @@ TEST_P(BadSceneFiles, LoadNothingAndSayWhy) {
   EXPECT_TRUE(request->done);
   EXPECT_TRUE(request->failed);
   EXPECT_TRUE(log.Mentions(GetParam().logged)) << testing::PrintToString(log.lines);
-  EXPECT_TRUE(log.Mentions("S.json"));
+  EXPECT_EQ(log.Count("S.json"), 1) << "once per file";
 }
 
 INSTANTIATE_TEST_SUITE_P(

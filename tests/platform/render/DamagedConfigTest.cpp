@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/CameraShakePresets.h"
+#include "platform/render/FollowCamera2D.h"
 #include "platform/render/SortingLayers.h"
 #include "tests/support/LogCapture.h"
 
@@ -74,6 +77,23 @@ TEST_F(DamagedConfig, AnUnreadableTableLeavesBuiltInBehaviour) {
   EXPECT_EQ(shakes.Find(0), nullptr);
   EXPECT_EQ(layers.count(), static_cast<int>(SortingLayers::BuiltInOrder().size()));
   EXPECT_EQ(warnings.Count("number overflow"), 2) << testing::PrintToString(warnings.lines);
+}
+
+TEST_F(DamagedConfig, AShakeLeftOutOfTheTableIsReportedOnceNotOnEveryHit) {
+  Write("camera_shakes.json",
+        R"({"presets": [{"index": 0, "names": ["Boom"], "duration": "long"}]})");
+  Engine engine(EngineConfig{dir_, true});
+  test_support::LogCapture warnings(LogLevel::Warning);
+  GameObject* g = CreateGameObject("camera");
+  g->AddComponent<Camera>();
+  auto* follow = g->AddComponent<FollowCamera2D>();
+  for (int hit = 0; hit < 100; ++hit) {
+    EXPECT_FALSE(follow->Shake(0));
+    EXPECT_FALSE(follow->Shake("Boom"));
+  }
+  EXPECT_EQ(warnings.lines.size(), 3u) << testing::PrintToString(warnings.lines);
+  EXPECT_EQ(warnings.Count("no preset with index 0"), 1);
+  EXPECT_EQ(warnings.Count("no preset named 'Boom'"), 1);
 }
 
 }  // namespace
