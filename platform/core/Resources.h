@@ -53,7 +53,7 @@ class Resources {
   bool EnterTemplate(const std::string& path);
   std::shared_ptr<Prefab> BuildPrefab(const std::string& path);
 
-  static constexpr size_t kMaxTemplateNesting = 32;
+  static constexpr size_t kMaxTemplateNesting = 16;
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Prefab>> prefabs_;
