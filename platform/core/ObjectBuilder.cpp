@@ -85,6 +85,20 @@ void ObjectBuilder::LoadComponentFields(Component& c, const Json& json, LoadCont
 
 std::unique_ptr<GameObject> ObjectBuilder::BuildEntry(const Json& e, LoadContext& ctx,
                                                       const std::string& path) {
+  // Objects nest through children and through included templates, each level a few
+  // stack frames; past the limit the subtree is left out rather than the stack exhausted.
+  // Per thread, so loads on different threads count apart.
+  static thread_local int depth = 0;
+  struct Level {
+    Level() { ++depth; }
+    ~Level() { --depth; }
+  } level;
+  if (depth > kMaxObjectDepth) {
+    ctx.where = "under '" + path + "'";
+    ctx.Error("children", "objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                              " levels (counting included templates); the rest is left out");
+    return nullptr;
+  }
   if (!e.is_object()) {
     ctx.where = "under '" + path + "'";
     ctx.Error("", "an object entry must be a JSON object");

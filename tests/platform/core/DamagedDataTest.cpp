@@ -187,6 +187,37 @@ TEST_F(DamagedData, TemplateCyclesAreNamedAndNoneOfThemLoads) {
   EXPECT_EQ(log.lines.size(), lines) << "a failed template is reported once";
 }
 
+// Templates that include each other in a chain, each deeply nested: past the limits the
+// innermost part is refused with a message (the outer ones load without it), and nothing
+// runs out of stack.
+TEST_F(DamagedData, TemplatesNestedTooDeepAreRefusedWithAMessage) {
+  auto nested = [](int depth, const std::string& innermost) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({"name":"N","children":[)";
+    s += innermost;
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+  };
+  struct Case {
+    int depthPerTemplate;
+    const char* logged;
+  };
+  for (const Case& c : {Case{100, "objects nested deeper than 256 levels"},
+                        Case{1, "templates include each other more than 16 deep"}}) {
+    log.lines.clear();
+    std::string prefix = "D" + std::to_string(c.depthPerTemplate) + "_";
+    for (int i = 0; i < 40; ++i) {
+      const std::string next = "{\"template\": \"" + prefix + std::to_string(i + 1) + "\"}";
+      Write("resources/" + prefix + std::to_string(i) + ".json",
+            R"({"object": )" + nested(c.depthPerTemplate, next) + "}");
+    }
+    Write("resources/" + prefix + "40.json", R"({"object": {"name": "End"}})");
+    EXPECT_NE(engine().resources().LoadPrefab(prefix + "0"), nullptr);
+    EXPECT_EQ(log.Count(c.logged), 1) << testing::PrintToString(log.lines);
+  }
+  EXPECT_NE(engine().resources().LoadPrefab("D1_30"), nullptr) << "a shorter chain loads";
+}
+
 struct BadAssetCase {
   const char* name;
   const char* text;
