@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/JsonText.h"
 
 namespace eng {
 
@@ -90,10 +91,9 @@ std::shared_ptr<AudioClip> SoundLibrary::LoadUncached(const std::string& name) {
     return AudioClip::Create(name, 1, SoundSynth::kSampleRate, std::move(*kept));
   }
   nlohmann::json sound;
-  try {
-    sound = nlohmann::json::parse(bytes);
-  } catch (const nlohmann::json::parse_error& e) {
-    AudioLogError(path + ": not valid JSON (" + e.what() + ")");
+  std::string error;
+  if (!ParseJsonText(bytes, path, sound, error)) {
+    AudioLogError(error);
     return nullptr;
   }
   try {

@@ -9,7 +9,9 @@
 // The same description loads JSON, copies a template into an instance (remapping
 // handles that point inside the template) and prints an object for debugging.
 #include <array>
+#include <climits>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -19,6 +21,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -34,6 +37,8 @@ class LoadContext {
   const std::string& file() const { return file_; }
   // "object 'Master/Camera' component 'Master'", set by the builder as it goes.
   std::string where;
+  // Counts errors without logging them (a file whose errors were logged before).
+  bool quiet = false;
   // Reports one clear line naming the file, the place and the field.
   void Error(const std::string& field, const std::string& message);
   int errors() const { return errors_; }
@@ -160,6 +165,10 @@ class FieldVisitor {
 };
 
 std::string JsonTypeName(const Json& j);
+// A JSON whole number (or a float with no fraction) within [lo, hi].
+bool JsonWholeNumber(const Json& j, long long& out, long long lo, long long hi);
+// A JSON number whose size is at most `limit` (the largest value of the field's type).
+bool JsonFiniteNumber(const Json& j, double& out, double limit);
 
 // Numbers, flags and enums.
 template <class T>
@@ -169,30 +178,35 @@ struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>
       if (j.is_boolean()) {
         f = j.get<bool>();
       } else if (j.is_number_integer()) {
-        f = j.get<int>() != 0;
+        f = j.get<long long>() != 0;
       } else {
         ctx.Error(name, "expected true or false, got " + JsonTypeName(j));
       }
     } else if constexpr (std::is_enum_v<T>) {
-      if (j.is_number_integer()) {
-        f = static_cast<T>(j.get<int>());
+      long long v = 0;
+      if (JsonWholeNumber(j, v, INT_MIN, INT_MAX)) {
+        f = static_cast<T>(static_cast<int>(v));
       } else {
-        ctx.Error(name, "expected a whole number for an enum, got " + JsonTypeName(j));
+        ctx.Error(name, "expected a whole number for an enum, got " + JsonPreview(j));
       }
     } else if constexpr (std::is_integral_v<T>) {
-      if (j.is_number_integer()) {
-        f = j.get<T>();
-      } else if (j.is_number_float() &&
-                 j.get<double>() == static_cast<double>(j.get<long long>())) {
-        f = static_cast<T>(j.get<long long>());
+      long long v = 0;
+      constexpr auto lo = static_cast<long long>(std::numeric_limits<T>::min());
+      constexpr long long hi = std::is_unsigned_v<T> && sizeof(T) >= sizeof(long long)
+                                   ? LLONG_MAX
+                                   : static_cast<long long>(std::numeric_limits<T>::max());
+      if (JsonWholeNumber(j, v, lo, hi)) {
+        f = static_cast<T>(v);
       } else {
-        ctx.Error(name, "expected a whole number, got " + JsonTypeName(j));
+        ctx.Error(name, "expected a whole number from " + std::to_string(lo) + " to " +
+                            std::to_string(hi) + ", got " + JsonPreview(j));
       }
     } else {
-      if (j.is_number()) {
-        f = j.get<T>();
+      double v = 0;
+      if (JsonFiniteNumber(j, v, std::numeric_limits<T>::max())) {
+        f = static_cast<T>(v);
       } else {
-        ctx.Error(name, "expected a number, got " + JsonTypeName(j));
+        ctx.Error(name, "expected a number, got " + JsonPreview(j));
       }
     }
   }
@@ -230,7 +244,7 @@ struct FieldIO<Vec2> {
     if (ReadFloats(j, v, 2, 2)) {
       f = {v[0], v[1]};
     } else {
-      ctx.Error(name, "expected [x, y], got " + j.dump());
+      ctx.Error(name, "expected [x, y], got " + JsonPreview(j));
     }
   }
   static void Write(Json& j, const Vec2& f, SaveContext&) { j = {f.x, f.y}; }
@@ -244,7 +258,7 @@ struct FieldIO<Vec3> {
     if (ReadFloats(j, v, 2, 3)) {
       f = {v[0], v[1], v[2]};
     } else {
-      ctx.Error(name, "expected [x, y, z], got " + j.dump());
+      ctx.Error(name, "expected [x, y, z], got " + JsonPreview(j));
     }
   }
   static void Write(Json& j, const Vec3& f, SaveContext&) { j = {f.x, f.y, f.z}; }
@@ -255,12 +269,13 @@ template <>
 struct FieldIO<Quat> {
   static void Read(const Json& j, Quat& f, LoadContext& ctx, const char* name) {
     float v[3] = {0, 0, 0};
-    if (j.is_number()) {
-      f = Quat::Euler(0, 0, j.get<float>());
+    double z = 0;
+    if (JsonFiniteNumber(j, z, std::numeric_limits<float>::max())) {
+      f = Quat::Euler(0, 0, static_cast<float>(z));
     } else if (ReadFloats(j, v, 3, 3)) {
       f = Quat::Euler(v[0], v[1], v[2]);
     } else {
-      ctx.Error(name, "expected Euler angles [x, y, z] or a z angle, got " + j.dump());
+      ctx.Error(name, "expected Euler angles [x, y, z] or a z angle, got " + JsonPreview(j));
     }
   }
   static void Write(Json& j, const Quat& f, SaveContext&) {
@@ -278,7 +293,7 @@ struct FieldIO<Color> {
     if (ReadFloats(j, v, 3, 4)) {
       f = {v[0], v[1], v[2], v[3]};
     } else {
-      ctx.Error(name, "expected [r, g, b, a] or \"#rrggbb\", got " + j.dump());
+      ctx.Error(name, "expected [r, g, b, a] or \"#rrggbb\", got " + JsonPreview(j));
     }
   }
   static void Write(Json& j, const Color& f, SaveContext&) { j = {f.r, f.g, f.b, f.a}; }
@@ -357,7 +372,7 @@ struct FieldIO<Ref<T>> {
       path = it == j.end() ? nullptr : &*it;
     }
     if (!path || !path->is_string()) {
-      ctx.Error(name, "expected {\"ref\": \"path/in/file\"} or null, got " + j.dump());
+      ctx.Error(name, "expected {\"ref\": \"path/in/file\"} or null, got " + JsonPreview(j));
       return;
     }
     Ref<T>* field = &f;
@@ -368,6 +383,8 @@ struct FieldIO<Ref<T>> {
       if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>) {
         if (!t)
           c->Error(fieldName, Log::Join("'", g->name(), "' has no component of the field's type"));
+      } else {
+        (void)c;  // objects and transforms are always there
       }
       *field = t;
     });

@@ -1,9 +1,9 @@
 #include "platform/core/ObjectBuilder.h"
 
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -13,21 +13,20 @@
 namespace eng {
 
 bool ObjectBuilder::ReadJsonFile(const std::filesystem::path& path, Json& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": cannot open the file";
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  try {
-    out = Json::parse(buffer.str());
-  } catch (const Json::parse_error& e) {
-    error = path.string() + ": bad JSON: " + e.what();
-    return false;
-  }
-  return true;
+  return eng::ReadJsonFile(path, out, error);
 }
+
+namespace {
+
+// A text entry of a JSON object, or "" when it is missing or not a text (reported by
+// the caller, which knows the place).
+std::string TextOr(const Json& j, const char* key) {
+  if (!j.is_object()) return {};
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
 
 void ObjectBuilder::AddChild(GameObject& parent, std::unique_ptr<GameObject> child) {
   child->parent_ = &parent;
@@ -49,16 +48,16 @@ void ObjectBuilder::ApplyTransform(GameObject& g, const Json& e, LoadContext& ct
   }
   if (auto it = e.find("scale"); it != e.end()) {
     Vec3 s = t.localScale();
-    if (it->is_number()) {
-      float u = it->get<float>();
-      s = {u, u, u};
+    double u = 0;
+    if (JsonFiniteNumber(*it, u, std::numeric_limits<float>::max())) {
+      s = Vec3{1, 1, 1} * static_cast<float>(u);
     } else {
       FieldIO<Vec3>::Read(*it, s, ctx, "scale");
     }
     t.SetLocalScale(s);
   }
   if (auto it = e.find("name"); it != e.end() && it->is_string()) g.name_ = it->get<std::string>();
-  if (auto it = e.find("tag"); it != e.end() && it->is_string()) g.tag_ = it->get<std::string>();
+  if (auto it = e.find("tag"); it != e.end()) FieldIO<std::string>::Read(*it, g.tag_, ctx, "tag");
   if (auto it = e.find("layer"); it != e.end()) {
     int layer = g.layer_;
     FieldIO<int>::Read(*it, layer, ctx, "layer");
@@ -86,15 +85,32 @@ void ObjectBuilder::LoadComponentFields(Component& c, const Json& json, LoadCont
 
 std::unique_ptr<GameObject> ObjectBuilder::BuildEntry(const Json& e, LoadContext& ctx,
                                                       const std::string& path, bool withChildren) {
+  // Objects nest through children and through included templates, each level a few
+  // stack frames; past the limit the subtree is left out rather than the stack exhausted.
+  // Per thread, so loads on different threads count apart.
+  static thread_local int depth = 0;
+  struct Level {
+    Level() { ++depth; }
+    ~Level() { --depth; }
+  } level;
+  if (depth > kMaxObjectDepth) {
+    ctx.where = "under '" + path + "'";
+    ctx.Error("children", "objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                              " levels (counting included templates); the rest is left out");
+    return nullptr;
+  }
   if (!e.is_object()) {
     ctx.where = "under '" + path + "'";
     ctx.Error("", "an object entry must be a JSON object");
     return nullptr;
   }
   std::unique_ptr<GameObject> g;
-  std::string name = e.value("name", std::string());
+  std::string name = TextOr(e, "name");
   std::string here = path.empty() ? name : path + "/" + name;
   ctx.where = "object '" + here + "'";
+  if (auto it = e.find("name"); it != e.end() && !it->is_string()) {
+    ctx.Error("name", "expected a text, got " + JsonPreview(*it) + "; the object is left unnamed");
+  }
 
   if (auto tpl = e.find("template"); tpl != e.end()) {
     if (!tpl->is_string()) {
@@ -128,9 +144,17 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildEntry(const Json& e, LoadContext
       ctx.Error("components", "expected a list");
     } else {
       for (const Json& cj : *comps) {
-        std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
+        std::string type = TextOr(cj, "type");
         const ComponentType* ct = TypeRegistry::Get().FindComponent(type);
         ctx.where = "object '" + here + "' component '" + type + "'";
+        if (!cj.is_object()) {
+          ctx.Error("", "a component must be a JSON object, got " + JsonPreview(cj));
+          continue;
+        }
+        if (auto t = cj.find("type"); t != cj.end() && !t->is_string()) {
+          ctx.Error("type", "expected a component type name, got " + JsonPreview(*t));
+          continue;
+        }
         if (!ct) {
           ctx.Error("type", "unknown component type '" + type + "'");
           continue;
@@ -143,7 +167,9 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildEntry(const Json& e, LoadContext
     }
   }
   // Changes of fields on the components of a template instance: {"Type": {fields}}.
-  if (auto set = e.find("set"); set != e.end() && set->is_object()) {
+  if (auto set = e.find("set"); set != e.end() && !set->is_object()) {
+    ctx.Error("set", "expected {\"Type\": {fields}}, got " + JsonTypeName(*set));
+  } else if (set != e.end()) {
     for (auto it = set->begin(); it != set->end(); ++it) {
       ctx.where = "object '" + here + "' component '" + it.key() + "'";
       const ComponentType* ct = TypeRegistry::Get().FindComponent(it.key());
@@ -323,7 +349,7 @@ void LoadContext::Error(const std::string& field, const std::string& message) {
   if (!where.empty()) line += ": " + where;
   if (!field.empty()) line += ": field '" + field + "'";
   line += ": " + message;
-  Log::Error(line);
+  if (!quiet) Log::Error(line);
 }
 
 void LoadContext::AddFixup(std::string path, std::function<void(GameObject*)> apply) {
@@ -371,11 +397,38 @@ std::string JsonTypeName(const Json& j) {
   return "an object";
 }
 
+bool JsonWholeNumber(const Json& j, long long& out, long long lo, long long hi) {
+  if (j.is_number_unsigned()) {
+    auto v = j.get<unsigned long long>();
+    if (hi < 0 || v > static_cast<unsigned long long>(hi)) return false;
+    out = static_cast<long long>(v);
+  } else if (j.is_number_integer()) {
+    out = j.get<long long>();
+  } else if (j.is_number_float()) {
+    // Whole floats ("3.0") count; the range is checked before the conversion, which
+    // is undefined for values a long long cannot hold.
+    double d = j.get<double>();
+    if (!(d >= -9.2e18 && d <= 9.2e18) || d != static_cast<double>(static_cast<long long>(d)))
+      return false;
+    out = static_cast<long long>(d);
+  } else {
+    return false;
+  }
+  return out >= lo && out <= hi;
+}
+
+bool JsonFiniteNumber(const Json& j, double& out, double limit) {
+  if (!j.is_number()) return false;
+  out = j.get<double>();
+  return out >= -limit && out <= limit;
+}
+
 bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
+    double v = 0;
+    if (!JsonFiniteNumber(j[i], v, std::numeric_limits<float>::max())) return false;
+    out[i] = static_cast<float>(v);
   }
   return true;
 }

@@ -13,6 +13,9 @@ namespace eng {
 
 class ObjectBuilder {
  public:
+  // How deep objects may nest, counting the objects of included templates.
+  static constexpr int kMaxObjectDepth = 256;
+
   // Reads a JSON file; on failure `error` names the file and the problem.
   static bool ReadJsonFile(const std::filesystem::path& path, Json& out, std::string& error);
   // Builds every entry of a list of objects ("objects" of a scene file).

@@ -1,8 +1,11 @@
 #include "platform/core/Resources.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonReadWorker.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectBuilder.h"
 #include "platform/core/SceneManager.h"
@@ -100,11 +103,46 @@ std::shared_ptr<Prefab> Resources::Keep(const std::string& path, std::unique_ptr
 
 std::shared_ptr<Prefab> Resources::LoadPrefab(const std::string& path) {
   if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
+  if (!EnterTemplate(path)) return nullptr;
+  std::unique_ptr<GameObject> root = BuildTemplate(path);
+  loading_.pop_back();
+  // A template in a cycle is dropped even if it built: it would hold a cut copy of itself.
+  if (inCycle_.count(path)) root.reset();
+  if (!root) {
+    failed_.insert(path);
+    return nullptr;
+  }
+  return Keep(path, std::move(root));
+}
+
+bool Resources::EnterTemplate(const std::string& path) {
+  if (failed_.count(path)) return false;
+  auto open = std::find(loading_.begin(), loading_.end(), path);
+  if (open != loading_.end()) {
+    std::string cycle;
+    for (auto it = open; it != loading_.end(); ++it) {
+      cycle += *it + " -> ";
+      inCycle_.insert(*it);
+    }
+    Log::Error("template '", path, "' not loaded: it includes itself (", cycle, path,
+               "); none of these templates is loaded");
+    return false;
+  }
+  if (loading_.size() >= kMaxTemplateNesting) {
+    Log::Error("template '", path, "' not loaded: templates include each other more than ",
+               kMaxTemplateNesting, " deep");
+    return false;
+  }
+  loading_.push_back(path);
+  return true;
+}
+
+std::unique_ptr<GameObject> Resources::BuildTemplate(const std::string& path) {
   Json doc;
   if (!ReadResource("template", path, doc)) return nullptr;
   if (!CheckTemplate(path, doc)) return nullptr;
   LoadContext ctx(FileFor(path).string());
-  return Keep(path, ObjectBuilder::Build(doc["object"], ctx));
+  return ObjectBuilder::Build(doc["object"], ctx);
 }
 
 std::shared_ptr<PrefabRequest> Resources::LoadPrefabAsync(const std::string& path) {
@@ -123,17 +161,27 @@ std::shared_ptr<DataAsset> Resources::LoadAsset(const std::string& path) {
   if (auto it = assets_.find(path); it != assets_.end()) return it->second;
   Json doc;
   if (!ReadResource("data asset", path, doc)) return nullptr;
-  std::string type = doc.is_object() ? doc.value("type", std::string()) : std::string();
+  const Json* typeEntry = doc.is_object() && doc.contains("type") ? &doc["type"] : nullptr;
+  std::string type = typeEntry && typeEntry->is_string() ? typeEntry->get<std::string>() : "";
   const DataAssetType* t = TypeRegistry::Get().FindDataAsset(type);
   if (!t) {
     Log::Error("data asset '", path, "' not loaded: ", FileFor(path).string(),
-               ": field 'type': unknown data asset type '", type, "'");
+               ": field 'type': unknown data asset type ",
+               typeEntry ? JsonPreview(*typeEntry) : std::string("(none)"));
+    failed_.insert(path);
     return nullptr;
   }
   std::shared_ptr<DataAsset> asset = t->create();
   asset->SetAssetPath(path);
   LoadContext ctx(FileFor(path).string());
   ObjectBuilder::LoadFields(*asset, doc, ctx);
+  if (ctx.errors() > 0) {
+    // Half a table (a list cut short, a price of nothing) is worse than the built-in one.
+    Log::Warning("data asset '", path, "': ", ctx.errors(),
+                 " bad field(s), see above; its built-in defaults are used instead");
+    asset = t->create();
+    asset->SetAssetPath(path);
+  }
   assets_[path] = asset;
   return asset;
 }
@@ -197,6 +245,9 @@ bool Resources::Advance(Pending& p, LoadSlice& slice) {
   auto cached = prefabs_.find(r.path);
   if (cached != prefabs_.end()) {
     r.asset = cached->second;
+  } else if (inCycle_.count(r.path) || failed_.count(r.path)) {
+    // Its templates turned out to include it: none of the loop is kept.
+    failed_.insert(r.path);
   } else {
     r.asset = Keep(r.path, roots.empty() ? nullptr : std::move(roots.front()));
   }
@@ -212,6 +263,7 @@ void Resources::Progress(LoadSlice& slice) {
 
 void Resources::Clear() {
   failed_.clear();
+  inCycle_.clear();
   pending_.clear();
   prefabs_.clear();
   assets_.clear();

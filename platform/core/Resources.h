@@ -61,12 +61,20 @@ class Resources {
   std::shared_ptr<Prefab> Keep(const std::string& path, std::unique_ptr<GameObject> root);
   // True once the request is done.
   bool Advance(Pending& p, LoadSlice& slice);
+  // Marks a template as being built; false (and one log line) for a template that
+  // failed before, that includes itself, or that nests templates too deep.
+  bool EnterTemplate(const std::string& path);
+  std::unique_ptr<GameObject> BuildTemplate(const std::string& path);
+
+  static constexpr size_t kMaxTemplateNesting = 16;
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Prefab>> prefabs_;
   std::unordered_map<std::string, std::shared_ptr<DataAsset>> assets_;
   std::vector<Pending> pending_;
   std::unordered_set<std::string> failed_;
+  std::vector<std::string> loading_;  // templates being built, outermost first
+  std::unordered_set<std::string> inCycle_;
 };
 
 // Instances of templates: fields copied, the creation and enable calls run before the

@@ -46,18 +46,15 @@ bool SceneManager::ReadScene(const std::string& name, Json& doc) {
   return CheckScene(name, ok, error, doc);
 }
 
-bool SceneManager::CheckScene(const std::string& name, bool readOk, const std::string& error,
+bool SceneManager::CheckScene(const std::string& name, bool readOk, const std::string& readError,
                               const Json& doc) {
-  if (!readOk) {
-    Log::Error("scene '", name, "' not loaded: ", error);
-    return false;
+  std::string error = readError;
+  if (readOk) {
+    if (doc.is_object() && doc.contains("objects")) return true;
+    error = FileFor(name).string() + ": expected an object with a list \"objects\"";
   }
-  if (!doc.is_object() || !doc.contains("objects")) {
-    Log::Error("scene '", name, "' not loaded: ", FileFor(name).string(),
-               ": expected an object with a list \"objects\"");
-    return false;
-  }
-  return true;
+  if (reported_.insert(name).second) Log::Error("scene '", name, "' not loaded: ", error);
+  return false;
 }
 
 void SceneManager::PlaceAndActivate(std::vector<std::unique_ptr<GameObject>> objs, Scene& scene) {
@@ -71,7 +68,10 @@ void SceneManager::PlaceAndActivate(std::vector<std::unique_ptr<GameObject>> obj
 
 Scene* SceneManager::BuildScene(const std::string& name, const Json& doc) {
   LoadContext ctx(FileFor(name).string());
-  return Place(name, ObjectBuilder::BuildList(doc["objects"], ctx));
+  ctx.quiet = reported_.count(name) > 0;
+  auto objs = ObjectBuilder::BuildList(doc["objects"], ctx);
+  if (ctx.errors() > 0) reported_.insert(name);
+  return Place(name, std::move(objs));
 }
 
 Scene* SceneManager::Place(const std::string& name, std::vector<std::unique_ptr<GameObject>> objs) {

@@ -3,6 +3,7 @@
 // alone or beside others, synchronously or over later frames, and unload by name.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/FieldVisitor.h"
@@ -83,6 +84,9 @@ class SceneManager {
   std::unique_ptr<Scene> kept_;
   std::unique_ptr<Scene> templates_;
   std::vector<Pending> pending_;
+  // Scene files whose problems are in the log already: a segment loaded again and again
+  // in a run says what is wrong with it once.
+  std::unordered_set<std::string> reported_;
 };
 
 }  // namespace eng

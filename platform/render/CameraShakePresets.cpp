@@ -1,5 +1,8 @@
 #include "platform/render/CameraShakePresets.h"
 
+#include <climits>
+#include <limits>
+
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectBuilder.h"
@@ -7,44 +10,58 @@
 namespace eng {
 namespace {
 
+// A number field above 0 (kept as it is when missing).
+bool ReadPositive(const Json& j, const char* key, float& out, std::string& error) {
+  auto it = j.find(key);
+  if (it == j.end()) return out > 0;
+  double v = 0;
+  if (!JsonFiniteNumber(*it, v, std::numeric_limits<float>::max()) || v <= 0) {
+    error = std::string("\"") + key + "\" must be a number above 0, got " + JsonPreview(*it);
+    return false;
+  }
+  out = static_cast<float>(v);
+  return true;
+}
+
 bool ReadPreset(const Json& j, ShakePreset& p, std::string& error) {
   if (!j.is_object()) {
-    error = "expected an object";
+    error = "expected an object, got " + JsonPreview(j);
     return false;
   }
   auto idx = j.find("index");
-  if (idx == j.end() || !idx->is_number_integer() || idx->get<int>() < 0) {
+  long long index = 0;
+  if (idx == j.end() || !JsonWholeNumber(*idx, index, 0, INT_MAX)) {
     error = "\"index\" must be a whole number from 0";
     return false;
   }
-  p.index = idx->get<int>();
+  p.index = static_cast<int>(index);
   if (auto n = j.find("names"); n != j.end()) {
     if (!n->is_array()) {
       error = "\"names\" must be a list of names";
       return false;
     }
     for (const Json& s : *n) {
-      if (s.is_string()) p.names.push_back(s.get<std::string>());
+      if (!s.is_string()) {
+        error = "\"names\" holds " + JsonPreview(s) + ", which is not a name";
+        return false;
+      }
+      p.names.push_back(s.get<std::string>());
     }
   }
   if (auto s = j.find("strength"); s != j.end()) {
     float v[2];
-    if (s->is_number()) {
-      p.strength = {s->get<float>(), s->get<float>()};
+    double both = 0;
+    if (JsonFiniteNumber(*s, both, std::numeric_limits<float>::max())) {
+      p.strength = {static_cast<float>(both), static_cast<float>(both)};
     } else if (ReadFloats(*s, v, 2, 2)) {
       p.strength = {v[0], v[1]};
     } else {
-      error = "\"strength\" must be a number or [x, y]";
+      error = "\"strength\" must be a number or [x, y], got " + JsonPreview(*s);
       return false;
     }
   }
-  p.duration = j.value("duration", p.duration);
-  p.frequency = j.value("frequency", p.frequency);
-  if (p.duration <= 0 || p.frequency <= 0) {
-    error = "\"duration\" and \"frequency\" must be above 0";
-    return false;
-  }
-  return true;
+  return ReadPositive(j, "duration", p.duration, error) &&
+         ReadPositive(j, "frequency", p.frequency, error);
 }
 
 }  // namespace
@@ -79,6 +96,12 @@ CameraShakePresets::CameraShakePresets(Engine& engine) {
 
 CameraShakePresets& CameraShakePresets::Get() {
   return Engine::Get().Service<CameraShakePresets>();
+}
+
+void CameraShakePresets::ReportMissing(const std::string& preset) {
+  if (reported_.insert(preset).second) {
+    Log::Warning("camera shakes: no preset ", preset, "; the camera does not shake for it");
+  }
 }
 
 const ShakePreset* CameraShakePresets::Find(int index) const {

@@ -4,6 +4,7 @@
 //
 //   {"presets": [{"index": 0, "names": ["PlayerDeath"], "strength": [0.5, 0.5],
 //                 "duration": 0.6, "frequency": 18}, ...]}
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,13 @@ class CameraShakePresets : public EngineService {
   const ShakePreset* Find(std::string_view name) const;
   const std::vector<ShakePreset>& presets() const { return presets_; }
   void SetPresets(std::vector<ShakePreset> presets) { presets_ = std::move(presets); }
+  // One warning per preset that was asked for and is not in the table (a preset left
+  // out of a damaged table is asked for on every hit).
+  void ReportMissing(const std::string& preset);
 
  private:
   std::vector<ShakePreset> presets_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace eng

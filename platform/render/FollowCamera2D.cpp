@@ -325,7 +325,7 @@ void FollowCamera2D::UpdateSize(float dt) {
 bool FollowCamera2D::Shake(int presetIndex) {
   const ShakePreset* p = CameraShakePresets::Get().Find(presetIndex);
   if (!p) {
-    Log::Warning("follow camera: no shake preset with index ", presetIndex);
+    CameraShakePresets::Get().ReportMissing("with index " + std::to_string(presetIndex));
     return false;
   }
   Shake(*p);
@@ -335,7 +335,7 @@ bool FollowCamera2D::Shake(int presetIndex) {
 bool FollowCamera2D::Shake(std::string_view presetName) {
   const ShakePreset* p = CameraShakePresets::Get().Find(presetName);
   if (!p) {
-    Log::Warning("follow camera: no shake preset named '", presetName, "'");
+    CameraShakePresets::Get().ReportMissing(Log::Join("named '", presetName, "'"));
     return false;
   }
   Shake(*p);

@@ -2,6 +2,7 @@
 // The small value types of the particle systems: ranges picked at emission, bursts,
 // colour keys over a particle's life, the collision settings and the collision events.
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/core/FieldVisitor.h"
@@ -110,12 +111,13 @@ template <>
 struct FieldIO<MinMaxFloat> {
   static void Read(const Json& j, MinMaxFloat& f, LoadContext& ctx, const char* name) {
     float v[2];
-    if (j.is_number()) {
-      f = MinMaxFloat(j.get<float>());
+    double one = 0;
+    if (JsonFiniteNumber(j, one, std::numeric_limits<float>::max())) {
+      f = MinMaxFloat(static_cast<float>(one));
     } else if (ReadFloats(j, v, 2, 2)) {
       f = MinMaxFloat(v[0], v[1]);
     } else {
-      ctx.Error(name, "expected a number or [min, max], got " + j.dump());
+      ctx.Error(name, "expected a number or [min, max], got " + JsonPreview(j));
     }
   }
   static void Write(Json& j, const MinMaxFloat& f, SaveContext&) {

@@ -33,7 +33,7 @@ void SortingLayers::Load(Engine& engine) {
     for (const Json& n : doc["layers"]) {
       if (!n.is_string() || n.get<std::string>().empty()) {
         Log::Error("sorting layers: ", file.string(),
-                   ": skipping a layer that is not a name: ", n.dump());
+                   ": skipping a layer that is not a name: ", JsonPreview(n));
         continue;
       }
       names.push_back(n.get<std::string>());

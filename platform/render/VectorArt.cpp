@@ -1,10 +1,14 @@
 #include "platform/render/VectorArt.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/render/ArtPalette.h"
 #include "platform/render/Tessellator.h"
 
 namespace eng {
 namespace {
+
+// Art is drawn in world units; nothing is anywhere near this big.
+constexpr double kMaxSize = 1e6;
 
 bool ReadVec2(const Json& part, const char* key, Vec2& out, std::string& error) {
   auto it = part.find(key);
@@ -19,17 +23,55 @@ bool ReadVec2(const Json& part, const char* key, Vec2& out, std::string& error) 
 
 bool ReadPositive(const Json& part, const char* key, float& out, std::string& error) {
   auto it = part.find(key);
-  if (it == part.end() || !it->is_number() || it->get<float>() <= 0) {
+  double v = 0;
+  if (it == part.end() || !JsonFiniteNumber(*it, v, kMaxSize) || v <= 0) {
     error = std::string("\"") + key + "\" must be a number above 0";
     return false;
   }
-  out = it->get<float>();
+  out = static_cast<float>(v);
   return true;
 }
 
-float ReadAngle(const Json& part) {
+bool ReadAngle(const Json& part, float& out, std::string& error) {
   auto it = part.find("rotation");
-  return it != part.end() && it->is_number() ? it->get<float>() : 0.0f;
+  double v = 0;
+  if (it == part.end()) {
+    out = 0;
+  } else if (JsonFiniteNumber(*it, v, 1e6)) {
+    out = static_cast<float>(v);
+  } else {
+    error = "\"rotation\" must be an angle in degrees, got " + JsonPreview(*it);
+    return false;
+  }
+  return true;
+}
+
+// A text entry: `fallback` when missing, false (and `error`) when not a text.
+bool ReadText(const Json& part, const char* key, std::string& out, const char* fallback,
+              std::string& error) {
+  auto it = part.find(key);
+  if (it == part.end()) {
+    out = fallback;
+  } else if (it->is_string()) {
+    out = it->get<std::string>();
+  } else {
+    error = std::string("\"") + key + "\" must be a text, got " + JsonPreview(*it);
+    return false;
+  }
+  return true;
+}
+
+// Explicit segment counts for round parts; past this a circle is round at any size.
+bool ReadSegments(const Json& part, int& out, std::string& error) {
+  auto it = part.find("segments");
+  if (it == part.end()) return true;
+  long long v = 0;
+  if (!JsonWholeNumber(*it, v, 3, 256)) {
+    error = "\"segments\" must be a whole number from 3 to 256, got " + JsonPreview(*it);
+    return false;
+  }
+  out = static_cast<int>(v);
+  return true;
 }
 
 }  // namespace
@@ -63,7 +105,7 @@ bool VectorArt::AddPart(const Json& part, ArtPalette& palette, std::string& erro
     return false;
   }
   ArtPart p;
-  p.role = part.value("role", std::string("default"));
+  if (!ReadText(part, "role", p.role, "default", error)) return false;
   p.roleId = palette.RoleId(p.role);
   if (auto c = part.find("color"); c != part.end()) {
     float v[4] = {1, 1, 1, 1};
@@ -75,7 +117,9 @@ bool VectorArt::AddPart(const Json& part, ArtPalette& palette, std::string& erro
       return false;
     }
   }
-  std::string shape = part.value("shape", std::string());
+  std::string shape;
+  float angle = 0;
+  if (!ReadText(part, "shape", shape, "", error) || !ReadAngle(part, angle, error)) return false;
   std::vector<Vec2> verts;
   std::vector<int> idx;
   if (shape == "polygon") {
@@ -88,7 +132,7 @@ bool VectorArt::AddPart(const Json& part, ArtPalette& palette, std::string& erro
     for (const Json& pt : *pts) {
       float v[2];
       if (!ReadFloats(pt, v, 2, 2)) {
-        error = "a point is not [x, y]: " + pt.dump();
+        error = "a point is not [x, y]: " + JsonPreview(pt);
         return false;
       }
       outline.push_back({v[0], v[1]});
@@ -108,8 +152,9 @@ bool VectorArt::AddPart(const Json& part, ArtPalette& palette, std::string& erro
       error = "\"radii\" must be [rx, ry] above 0";
       return false;
     }
-    int segments = part.value("segments", Tessellator::SegmentsFor(std::max(radii.x, radii.y)));
-    Tessellator::Ellipse(center, radii, ReadAngle(part), segments, verts, idx);
+    int segments = Tessellator::SegmentsFor(std::max(radii.x, radii.y));
+    if (!ReadSegments(part, segments, error)) return false;
+    Tessellator::Ellipse(center, radii, angle, segments, verts, idx);
   } else if (shape == "rect" || shape == "roundrect") {
     Vec2 center, size;
     if (!ReadVec2(part, "center", center, error)) return false;
@@ -120,7 +165,7 @@ bool VectorArt::AddPart(const Json& part, ArtPalette& palette, std::string& erro
     float radius = 0;
     if (shape == "roundrect" && !ReadPositive(part, "radius", radius, error)) return false;
     int segs = radius > 0 ? std::clamp(static_cast<int>(3 + radius * 8), 3, 10) : 0;
-    Tessellator::RoundedRect(center, size, radius, ReadAngle(part), segs, verts, idx);
+    Tessellator::RoundedRect(center, size, radius, angle, segs, verts, idx);
   } else {
     error = "unknown shape '" + shape + "' (polygon, circle, ellipse, rect, roundrect)";
     return false;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -102,27 +103,36 @@ void Localization::LoadTables() {
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     if (entry.path().extension() != ".json") continue;
     std::string language = entry.path().stem().string();
-    std::ifstream in(entry.path());
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-      Log::Error("localisation: ", entry.path().string(),
-                 " is not a JSON object of texts; the language is left out");
-      continue;
-    }
     Table table;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (!it.value().is_string()) {
-        Log::Warning("localisation: ", entry.path().string(), " key '", it.key(),
-                     "' is not a text; skipped");
-        continue;
-      }
-      table[it.key()] = it.value().get<std::string>();
-    }
+    if (!ReadTable(entry.path(), table)) continue;
     tables_[language] = std::move(table);
   }
   if (!tables_.count(kFallbackLanguage)) {
     Log::Error("localisation: no ", kFallbackLanguage, ".json in ", dir.string());
   }
+}
+
+bool Localization::ReadTable(const std::filesystem::path& file, Table& out) {
+  nlohmann::json j;
+  std::string error;
+  if (!ReadJsonFile(file, j, error)) {
+    Log::Error("localisation: ", error, "; the language is left out");
+    return false;
+  }
+  if (!j.is_object()) {
+    Log::Error("localisation: ", file.string(),
+               " is not a JSON object of texts; the language is left out");
+    return false;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!it.value().is_string()) {
+      Log::Warning("localisation: ", file.string(), " key '", it.key(), "' is not a text (",
+                   JsonPreview(it.value()), "); skipped");
+      continue;
+    }
+    out[it.key()] = it.value().get<std::string>();
+  }
+  return true;
 }
 
 void Localization::Reload() {

@@ -55,8 +55,12 @@ class Localization : public EngineService {
   // Reads the tables again (a test that wrote new ones).
   void Reload();
 
- private:
   using Table = std::unordered_map<std::string, std::string>;
+  // One language's table from its file; false (and one log line) when the file is no
+  // table at all. Entries that are not texts are logged and left out.
+  static bool ReadTable(const std::filesystem::path& file, Table& out);
+
+ private:
   void EnsureLoaded();
   void LoadTables();
   const Table* TableOf(std::string_view language) const;

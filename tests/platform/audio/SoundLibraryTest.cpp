@@ -112,18 +112,27 @@ TEST_P(SoundLibraryBadTest, LogsOneLineAndGivesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoundLibraryBadTest,
-    ::testing::Values(BadFileCase{"Missing", nullptr, "Missing.json: no such sound file"},
-                      BadFileCase{"Sub/Broken", "{ \"kind\": ", "Sub/Broken.json: not valid JSON"},
-                      BadFileCase{"Empty", "", "Empty.json: not valid JSON"},
-                      BadFileCase{
-                          "BadField",
-                          R"({"kind":"tone","frequency":440,"duration":0.1,"adsr":{"release":-1}})",
-                          "BadField.json: field 'adsr.release'"},
-                      BadFileCase{"BadNote", R"({"kind":"sequence","tracks":[{"notes":"C4 Z4"}]})",
-                                  "field 'tracks[0].notes': 'Z4'"},
-                      BadFileCase{"../Escape", nullptr, "bad sound name '../Escape'"},
-                      BadFileCase{"", nullptr, "bad sound name ''"}),
-    [](const auto& info) { return test_support::ParamName(info.param.name); });
+    ::testing::Values(
+        BadFileCase{"Missing", nullptr, "Missing.json: no such sound file"},
+        BadFileCase{"Sub/Broken", "{ \"kind\": ", "Sub/Broken.json: bad JSON"},
+        BadFileCase{"Empty", "", "Empty.json: bad JSON"},
+        BadFileCase{"Overflow", R"({"kind":"tone","frequency":1e400})",
+                    "Overflow.json: bad JSON: [json.exception.out_of_range.406]"},
+        BadFileCase{"Deep",
+                    "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                    "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                    "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                    "[[[[[[[[[[[[[[[[[[[[[[[[",
+                    "Deep.json: nested deeper than 256"},
+        BadFileCase{"KindNotText", R"({"kind":7})", "KindNotText.json: field 'kind'"},
+        BadFileCase{"BadField",
+                    R"({"kind":"tone","frequency":440,"duration":0.1,"adsr":{"release":-1}})",
+                    "BadField.json: field 'adsr.release'"},
+        BadFileCase{"BadNote", R"({"kind":"sequence","tracks":[{"notes":"C4 Z4"}]})",
+                    "field 'tracks[0].notes': 'Z4'"},
+        BadFileCase{"../Escape", nullptr, "bad sound name '../Escape'"},
+        BadFileCase{"", nullptr, "bad sound name ''"}),
+    [](const auto& row) { return test_support::ParamName(row.param.name); });
 
 TEST_F(SoundLibraryTest, FixedFileLoadsAfterClear) {
   SoundLibrary library(root.string());

@@ -79,6 +79,38 @@ TEST_F(Art, BadPartsAreReportedAndTheRestKept) {
   EXPECT_FALSE(ArtLibrary::Get().Find("no_such_art"));
 }
 
+// Parts of the wrong type are each left out with a line naming the field; the good
+// part beside them stays.
+TEST_F(Art, MistypedPartsAreLeftOutWithTheirField) {
+  struct Case {
+    const char* part;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"shape": 5, "center": [0, 0], "radius": 1})", "\"shape\" must be a text"},
+      {R"({"shape": ["circle"], "center": [0, 0], "radius": 1})", "\"shape\" must be a text"},
+      {R"({"shape": "circle", "role": {}, "center": [0, 0], "radius": 1})", "\"role\""},
+      {R"({"shape": "circle", "center": [0, 0], "radius": 1, "segments": "many"})", "\"segments\""},
+      {R"({"shape": "circle", "center": [0, 0], "radius": 1, "segments": 100000000})",
+       "\"segments\""},
+      {R"({"shape": "rect", "center": [0, 0], "size": [1, 1], "rotation": "left"})",
+       "\"rotation\""},
+      {R"({"shape": "circle", "center": [1e300, 0], "radius": 1})", "\"center\""},
+      {R"({"shape": "circle", "center": [0, 0], "radius": 1e300})", "\"radius\""},
+  };
+  for (const Case& c : cases) {
+    Json doc = Json::parse(
+        std::string(R"({"parts": [{"shape": "circle", "center": [0, 0], "radius": 1}, )") + c.part +
+        "]}");
+    std::vector<std::string> errors;
+    auto art = VectorArt::Parse(doc, "test", ArtPalette::Get(), errors);
+    ASSERT_TRUE(art) << c.part;
+    EXPECT_EQ(art->parts.size(), 1u) << c.part;
+    ASSERT_EQ(errors.size(), 1u) << c.part;
+    EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+  }
+}
+
 TEST_F(Art, RolesTakeTheThemeThenTheSpritesOwnColourAndTheTint) {
   GameObject* g = CreateGameObject("coin");
   auto* s = g->AddComponent<VectorSprite>();

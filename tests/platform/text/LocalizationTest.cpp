@@ -76,6 +76,7 @@ TEST_F(OwnTables, KeyMissingInOneLanguageShowsEnglishAndDamagedTablesAreLeftOut)
   Write("English.json", R"({"Hello": "Hello", "Only": "English only", "Bad": 5})");
   Write("Polish.json", R"({"Hello": "Cześć"})");
   Write("German.json", R"({"Hello": "Hallo", )");  // cut short
+  Write("French.json", R"({"Hello": "Salut", "Big": 1e400})");
   LogCapture log;
   Engine engine(EngineConfig{dir, true});
   ASSERT_TRUE(Localization::SetLanguage("polish"));  // names match in any case
@@ -85,6 +86,9 @@ TEST_F(OwnTables, KeyMissingInOneLanguageShowsEnglishAndDamagedTablesAreLeftOut)
   EXPECT_EQ(Localization::Get("Bad"), "Bad");
   EXPECT_FALSE(Localization::IsAvailable("German"));
   EXPECT_EQ(log.Count("German.json"), 1);
+  EXPECT_FALSE(Localization::IsAvailable("French"));
+  EXPECT_EQ(log.Count("French.json: bad JSON: [json.exception.out_of_range.406] number overflow"),
+            1);
   EXPECT_EQ(log.Count("'Bad' is not a text"), 1);
   EXPECT_EQ(log.Count("'Only' has no Polish text"), 1);
 }
