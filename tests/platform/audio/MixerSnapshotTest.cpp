@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSettingsCase{R"({"snapshots": {"A": {"Drums": 0}}})", "snapshots.A.Drums"},
                       BadSettingsCase{R"({"snapshots": {"A": {"Fx": "loud"}}})", "snapshots.A.Fx"},
                       BadSettingsCase{R"({"snapshots": {"A": {}}, "initial": "B"})", "'initial'"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& row) { return std::to_string(row.index); });
 
 TEST(MixerSettingsTest, MissingFileKeepsTheMixerWorking) {
   auto mixer = Mixer::Create();

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StarterSound{"Muzyka/Halloween_Night", 4.0, 30.0},
                       StarterSound{"Muzyka/Halloween Twist", 4.0, 30.0},
                       StarterSound{"Muzyka/Battle", 4.0, 30.0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& row) { return std::to_string(row.index); });
 
 class SoundLibraryTest : public ::testing::Test {
  protected:
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "field 'tracks[0].notes': 'Z4'"},
                       BadFileCase{"../Escape", nullptr, "bad sound name '../Escape'"},
                       BadFileCase{"", nullptr, "bad sound name ''"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& row) { return std::to_string(row.index); });
 
 TEST_F(SoundLibraryTest, FixedFileLoadsAfterClear) {
   SoundLibrary library(root.string());
