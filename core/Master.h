@@ -131,6 +131,11 @@ class Master : public eng::Component {
   // Slow motion toward `TimeToSlow` over `_Time` seconds of game time; while paused,
   // toward 0.0001; while the finger dragon is out (and not paused), back to 1. A later
   // call always replaces an earlier one.
+  // The tween runs on scaled game time, the very time it changes, so it chases itself:
+  // a slow-down draws itself out as the factor falls and a return to 1 starts slowly.
+  // In real time a linear move from a to b over T lasts T ln(a / b) / (a - b): 0.1 over
+  // 0.08 s about 0.2 s, a pause over 0.2 s about 1.8 s. The game's slow motions were
+  // tuned with that feel.
   void SlowMooo(float TimeToSlow, float _Time);
   void WasHit();
   eng::Sequence WasHitE();
