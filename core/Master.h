@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "core/AudioEvent.h"
+#include "core/Layers.h"
 #include "core/WeaponClass.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Math.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
@@ -54,7 +56,7 @@ class Master : public eng::Component {
   float S2 = 0, V2 = 0;      // camera offset and its smoothing velocity
   std::array<eng::RaycastHit2D, 1> Hit{};
   eng::Ref<eng::Transform> PomocnikPlayera;  // the look-ahead point the game camera follows
-  uint32_t LayerGround = (1u << 13) | (1u << 30);
+  eng::LayerMask LayerGround = Layers::Ground | Layers::Ground2;  // what the look-ahead ray hits
   eng::Ref<eng::FollowCamera2D> ProKam;
 
   // Run counters.
@@ -71,7 +73,8 @@ class Master : public eng::Component {
   bool WyjscieWymuszone = false;
   eng::Vec3 OstaniaPozycja;
   // Where the dragon may not come back to life: buildings, bricks and poison.
-  uint32_t LayerGdzieSieNieOdra = (1u << 10) | (1u << 11) | (1u << 14) | (1u << 22);
+  eng::LayerMask LayerGdzieSieNieOdra =
+      Layers::Bricks | Layers::BricksPlain | Layers::Buildings | Layers::Poison;
   std::array<eng::Collider2D*, 1> Kol{};  // the revive probe's buffer, used within one call
   eng::AssetRef<AudioEvent> ExploAudio{"Data/Sounds/ExploAudio"};
 
@@ -111,7 +114,7 @@ class Master : public eng::Component {
   eng::Ref<eng::UISprite> LifeSprite;
   eng::Ref<eng::UIAnchor> AnchorRight;
   eng::Ref<eng::UIAnchor> AnchorLeft;
-  uint32_t LayerPoison = 1u << 22;
+  eng::LayerMask LayerPoison = Layers::Poison;
   std::vector<eng::Ref<eng::Transform>> ListaWrogow;
   std::vector<eng::Ref<eng::GameObject>> KillerItemList;
   int ListaMaterialowFluid = 0;
