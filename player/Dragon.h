@@ -125,7 +125,7 @@ class Dragon : public eng::Component {
   // Not subscribed by the dragon itself: scene configuration routes swipes here.
   void On_SwipeEnd(const eng::Gesture& g);
 
-  // Parts of the physics step.
+  // Pieces of the physics step and the boosts (LimityPredkosci is also called by name).
   void LimityPredkosci();
   void wBudynku();
   void SpamowanieWBudynku();
