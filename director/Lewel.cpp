@@ -2,6 +2,7 @@
 
 #include "director/DataCr.h"
 #include "core/ExtensionMethods.h"
+#include "core/Layers.h"
 #include "director/IntMenager.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
@@ -179,7 +180,7 @@ eng::Sequence Lewel::WiezaNastepnegoZamkuE() {
   if (!wieza) co_return;
   if (BossKontZamek) wieza->transform().SetParent(BossKontZamek, false);
   wieza->transform().SetLocalPosition({0, 0, 0.6f});
-  ExtensionMethods::SetLayerRecursively(*wieza, 28);
+  ExtensionMethods::SetLayerRecursively(*wieza, Layers::DistantTower.number);
   wieza->transform().SetLocalScale({2, 2, 2});
   if (Wieza* w = wieza->GetComponent<Wieza>()) {
     if (w->Ksiezniczka) w->Ksiezniczka->SetActive(false);

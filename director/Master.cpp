@@ -38,7 +38,6 @@
 #include "platform/render/FollowCamera2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenProperties.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UISpace.h"
 #include "platform/ui/UISprite.h"
@@ -49,9 +48,6 @@
 REGISTER_COMPONENT(Master);
 
 namespace {
-
-const bool kTweenables =
-    eng::TweenProperties::Register<Master>("_time", &Master::_time, &Master::Set_time);
 
 // The headless summary counts slow motions, deaths and revives over the whole process,
 // across reloads of the main scene.
@@ -136,7 +132,6 @@ void Master::Methods(eng::MethodTable& t) {
 }
 
 void Master::Awake() {
-  (void)kTweenables;
   AvrFps = 60;
   Set_time(1);
   eng::Time::SetTargetFrameRate(60);
@@ -180,7 +175,9 @@ void Master::SlowMooo(float TimeToSlow, float _Time) {
   float cel = Pauza ? 0.0001f : TimeToSlow;
   if (!Pauza && cel < 1) CountInSummary("slowmo");
   _tweenSloMo.Kill();
-  _tweenSloMo = eng::Tween::Property(*this, "_time", cel, _Time);
+  // On scaled time, the factor's own clock (see the declaration).
+  _tweenSloMo = eng::Tween::FloatTo(
+      *this, [this] { return _timeT; }, [this](float v) { Set_time(v); }, cel, _Time);
 }
 
 void Master::WasHit() { StartSequence(WasHitE()); }

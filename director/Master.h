@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "core/AudioEvent.h"
+#include "core/Layers.h"
 #include "core/WeaponClass.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Math.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
@@ -54,7 +56,7 @@ class Master : public eng::Component {
   float S2 = 0, V2 = 0;      // camera offset and its smoothing velocity
   std::array<eng::RaycastHit2D, 1> Hit{};
   eng::Ref<eng::Transform> PomocnikPlayera;  // the look-ahead point the game camera follows
-  uint32_t LayerGround = (1u << 13) | (1u << 30);
+  eng::LayerMask LayerGround = Layers::Ground | Layers::Ground2;  // what the look-ahead ray hits
   eng::Ref<eng::FollowCamera2D> ProKam;
 
   // Run counters.
@@ -71,7 +73,8 @@ class Master : public eng::Component {
   bool WyjscieWymuszone = false;
   eng::Vec3 OstaniaPozycja;
   // Where the dragon may not come back to life: buildings, bricks and poison.
-  uint32_t LayerGdzieSieNieOdra = (1u << 10) | (1u << 11) | (1u << 14) | (1u << 22);
+  eng::LayerMask LayerGdzieSieNieOdra =
+      Layers::Bricks | Layers::BricksPlain | Layers::Buildings | Layers::Poison;
   std::array<eng::Collider2D*, 1> Kol{};  // the revive probe's buffer, used within one call
   eng::AssetRef<AudioEvent> ExploAudio{"Data/Sounds/ExploAudio"};
 
@@ -111,7 +114,7 @@ class Master : public eng::Component {
   eng::Ref<eng::UISprite> LifeSprite;
   eng::Ref<eng::UIAnchor> AnchorRight;
   eng::Ref<eng::UIAnchor> AnchorLeft;
-  uint32_t LayerPoison = 1u << 22;
+  eng::LayerMask LayerPoison = Layers::Poison;
   std::vector<eng::Ref<eng::Transform>> ListaWrogow;
   std::vector<eng::Ref<eng::GameObject>> KillerItemList;
   int ListaMaterialowFluid = 0;
@@ -131,6 +134,11 @@ class Master : public eng::Component {
   // Slow motion toward `TimeToSlow` over `_Time` seconds of game time; while paused,
   // toward 0.0001; while the finger dragon is out (and not paused), back to 1. A later
   // call always replaces an earlier one.
+  // The tween runs on scaled game time, the very time it changes, so it chases itself:
+  // a slow-down draws itself out as the factor falls and a return to 1 starts slowly.
+  // In real time a linear move from a to b over T lasts T ln(a / b) / (a - b): 0.1 over
+  // 0.08 s about 0.2 s, a pause over 0.2 s about 1.8 s. The game's slow motions were
+  // tuned with that feel.
   void SlowMooo(float TimeToSlow, float _Time);
   void WasHit();
   eng::Sequence WasHitE();

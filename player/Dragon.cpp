@@ -100,8 +100,8 @@ void Dragon::Methods(eng::MethodTable& t) {
 void Dragon::UstawWarstwy(uint32_t ziemia) {
   for (int l = 0; l < 32; ++l) {
     if ((ziemia & (1u << l)) == 0) continue;
-    eng::Physics2D::SetLayerCollision(kWarstwaNurkowania, l, false);
-    eng::Physics2D::SetLayerCollision(kWarstwaKol2, l, false);
+    eng::Physics2D::SetLayerCollision(Layers::DragonDive.number, l, false);
+    eng::Physics2D::SetLayerCollision(Layers::DragonSecond.number, l, false);
   }
 }
 
@@ -174,12 +174,12 @@ void Dragon::SetNurkuj(bool v) {
   NurkujT = v;
   if (v) {
     if (myKol) myKol->SetEnabled(false);
-    SetWarstwaKol2(kWarstwaNurkowania);
+    SetWarstwaKol2(Layers::DragonDive.number);
     if (AnimGlowa) AnimGlowa->Play(AnimGlowaName, 0, 0);
   } else if (!ZRigidBody) {
     // With a loose body overlapping, the physics step puts the layer back once it has
     // gone: switching now would fling the two apart.
-    SetWarstwaKol2(kWarstwaKol2);
+    SetWarstwaKol2(Layers::DragonSecond.number);
   }
 }
 
@@ -268,6 +268,11 @@ void Dragon::FixedUpdate() {
   DiveCycle();
 }
 
+// The damping factors here and through the physics step (× 0.99 and the like) act once
+// per physics step. A step is 0.02 s × the time factor of game time, so steps come 50 a
+// real second whatever the factor (down to 0.1, where the step stops shrinking): under
+// slow motion the damping acts per real second, and so far harder per second of game
+// time than at full speed.
 void Dragon::LimityPredkosci() {
   eng::Vec2 v = Rig->velocity();
   if (std::fabs(v.x) > MaxSpeedX && !NaKrawedziT) Rig->SetVelocity(v = {v.x * 0.99f, v.y});
@@ -313,29 +318,51 @@ float Dragon::SilaWyskoku(float timeG) const {
   return timeG > 10 ? JumpFromGroundForce + timeG / 20 : 0;
 }
 
+// Each physics step: the speed kept within its limits and the body along its flight,
+// the probes, then whichever of the surface run, the flight and the dig applies; a
+// dive that has ended outside the ground bursts out in the jump.
 void Dragon::DiveCycle() {
-  eng::Rigidbody2D& rig = *Rig;
-  const float dt = eng::Time::fixedDeltaTime();
-  eng::Transform& t = transform();
+  LimitSpeedAndTurn();
+  const Probe probe = ProbeGround();
+  EnterOrLeaveGround();
+  PokazTunel();
+  FeelSurface();
+  PushLooseBodies(probe);
+  RunOnSurface();
+  Fly();
+  if (ZZiemiaKol) {
+    Dig();
+  } else {
+    BurstOut();
+  }
+}
 
-  // 1-3. Speed limits, the speed others read, and the body along its flight.
+// The speed limits, the speed others read, and the body turned along its flight.
+void Dragon::LimitSpeedAndTurn() {
   LimityPredkosci();
-  eng::Vec2 v = rig.velocity();
+  const eng::Vec2 v = Rig->velocity();
   VelX = v.x;
   Vel = v.magnitude();
-  rig.MoveRotation(Vel > 2 ? eng::mathf::Atan2Deg(v.y, v.x) : 0);
+  Rig->MoveRotation(Vel > 2 ? eng::mathf::Atan2Deg(v.y, v.x) : 0);
+}
 
-  // 4. Is the centre inside ground?
-  const eng::Vec2 p = V2(t.position());
-  const float r = myKol->radius() * 0.5f * t.localScale().x;
-  ZZiemiaKol = eng::Physics2D::OverlapCircleNonAlloc(p, r, KoliTemp, ZiemiaLayer) > 0;
-  if (ZZiemiaKol && KoliTemp[0] && KoliTemp[0]->gameObject().layer() == kWarstwaBudynku) {
+// Is the dragon's centre inside ground? Inside a building it digs through it.
+Dragon::Probe Dragon::ProbeGround() {
+  eng::Transform& t = transform();
+  const Probe probe{V2(t.position()), myKol->radius() * 0.5f * t.localScale().x};
+  ZZiemiaKol =
+      eng::Physics2D::OverlapCircleNonAlloc(probe.at, probe.radius, KoliTemp, ZiemiaLayer) > 0;
+  if (ZZiemiaKol && KoliTemp[0] && KoliTemp[0]->gameObject().layer() == Layers::Buildings) {
     wBudynku();
-    v = rig.velocity();
-    if (v.y > 0) rig.SetVelocity({v.x, v.y * 0.99f});
+    const eng::Vec2 v = Rig->velocity();
+    if (v.y > 0) Rig->SetVelocity({v.x, v.y * 0.99f});
   }
+  return probe;
+}
 
-  // 5. Into or out of the ground.
+// Into the ground with a sound and the underground loop; out of it in silence (the
+// jump's sound comes with the burst).
+void Dragon::EnterOrLeaveGround() {
   if (!ZZiemiaKol && UnderGroundT) {
     SetUnderGround(false);
     if (Audio) Audio->SetMute(true);
@@ -351,40 +378,53 @@ void Dragon::DiveCycle() {
       Audio->SetMute(false);
     }
   }
+}
 
-  PokazTunel();
+// Touching ground, and the digging sound's pitch from the speed off the surface.
+void Dragon::FeelSurface() {
+  ZZiemiaKrawedz = Rig->IsTouchingLayers(ZiemiaLayer);
+  if (Audio) Audio->SetPitch(NaKrawedziT ? 1.0f : WysokoscDzwieku(Rig->velocity().magnitude()));
+}
 
-  // 6-7. Touching ground, and the digging sound's pitch.
-  ZZiemiaKrawedz = rig.IsTouchingLayers(ZiemiaLayer);
-  if (Audio) Audio->SetPitch(NaKrawedziT ? 1.0f : WysokoscDzwieku(rig.velocity().magnitude()));
-
-  // 8. Loose bodies are pushed aside; the second collider comes back once they are gone.
-  if (eng::Physics2D::OverlapCircleNonAlloc(p, r, KoliTemp3, RigidLayer) > 0 && VelX < 30) {
+// Loose bodies are pushed aside; the second collider comes back once they are gone.
+void Dragon::PushLooseBodies(const Probe& probe) {
+  if (eng::Physics2D::OverlapCircleNonAlloc(probe.at, probe.radius, KoliTemp3, RigidLayer) > 0 &&
+      VelX < 30) {
     ZRigidBody = true;
     if (eng::Rigidbody2D* other = KoliTemp3[0] ? KoliTemp3[0]->attachedRigidbody() : nullptr) {
-      other->AddForceAtPosition(rig.velocity() * 40.0f, p);
+      other->AddForceAtPosition(Rig->velocity() * 40.0f, probe.at);
     }
   } else {
     ZRigidBody = false;
-    if (!NurkujT && WarstwaKol2() == kWarstwaNurkowania) SetWarstwaKol2(kWarstwaKol2);
+    if (!NurkujT && WarstwaKol2() == Layers::DragonDive)
+      SetWarstwaKol2(Layers::DragonSecond.number);
   }
+}
 
-  // 9. Running on the surface.
+// Running on the surface: pushed up to the least speed along Kierunek and forward; the
+// first touch after a flight is the landing.
+void Dragon::RunOnSurface() {
+  eng::Rigidbody2D& rig = *Rig;
   if (ZZiemiaKrawedz && !ZZiemiaKol && !UnderGroundT && Kol1Wlaczony()) {
-    v = rig.velocity();
+    const eng::Vec2 v = rig.velocity();
     if ((Kierunek == -1 && v.x > -MinSpeedX) || (Kierunek == 1 && v.x < MinSpeedX)) {
       rig.AddForce({Speed * static_cast<float>(Kierunek), 0});
     }
     if (v.x < MaxSpeedX) rig.AddForce({ForcePoKrawedzi, 0});
     if (!NaKrawedziT && JestemWLocie) {
-      SetNaKrawedzi(true);  // the landing
+      SetNaKrawedzi(true);
       JestemWLocie = false;
     }
   }
   if (NaKrawedziT && (!ZZiemiaKrawedz || UnderGroundT)) SetNaKrawedzi(false);
+}
 
-  // 10-12. In the air.
-  const float vy0 = rig.velocity().y;
+// In the air: a held finger pulls the dragon down; a lifted one lets it rise, slowed,
+// and the metal dragon boosts forward on the way down after a dig. Past the top of a
+// jump the dig it came from is over.
+void Dragon::Fly() {
+  eng::Rigidbody2D& rig = *Rig;
+  const float vy0 = rig.velocity().y;  // the vertical speed as the flight found it
   if (!ZZiemiaKol && !ZZiemiaKrawedz) {
     JestemWLocie = true;
     if (NurkujT) {
@@ -394,7 +434,7 @@ void Dragon::DiveCycle() {
     } else {
       if (vy0 > 0) {
         rig.AddForce({0, Force_WGorze_Nurkuj_False});
-        v = rig.velocity();
+        const eng::Vec2 v = rig.velocity();
         if (v.x > MinSpeedX) rig.SetVelocity({v.x * SpowalniaczWlocie, v.y * 0.99f});
       }
       if (KtorySmok == RodzajeSmoka::Metalowy && vy0 <= 0 && !MetalSmokBosst && BylPodZiemia) {
@@ -402,55 +442,60 @@ void Dragon::DiveCycle() {
         StartSequence(MetalBoostE());
       }
     }
-    v = rig.velocity();
+    const eng::Vec2 v = rig.velocity();
     if (vy0 > 2) rig.SetVelocity({v.x, v.y * Skocznosc});
   }
   if (vy0 <= 0 && !ZZiemiaKol) BylPodZiemia = false;
+}
 
-  // 13. Underground.
-  if (ZZiemiaKol) {
-    v = rig.velocity();
-    if (!NurkujT) {
-      JestemWLocie = false;
-      if (v.y < 0) rig.SetVelocity(v = {v.x, v.y * 0.98f});
-      rig.AddForce(
-          {ExtraSpeedUnderGr, Force_PodZiemia_Nurkuj_False + std::max(TimeG, 40.0f) + 3 * v.x});
-      TimeNurkPodzT = 0.7f;
+// Underground: a lifted finger turns the dragon up with a force that grows with the
+// dig and its speed; a held one dives on, fast sinking damped less and less (the
+// factor rises from 0.7 to 0.99 by 0.5 a second). The dig timer grows 40 a second.
+void Dragon::Dig() {
+  eng::Rigidbody2D& rig = *Rig;
+  const float dt = eng::Time::fixedDeltaTime();
+  eng::Vec2 v = rig.velocity();
+  if (!NurkujT) {
+    JestemWLocie = false;
+    if (v.y < 0) rig.SetVelocity(v = {v.x, v.y * 0.98f});
+    rig.AddForce(
+        {ExtraSpeedUnderGr, Force_PodZiemia_Nurkuj_False + std::max(TimeG, 40.0f) + 3 * v.x});
+    TimeNurkPodzT = 0.7f;
+  } else {
+    if (v.y > 0) rig.SetVelocity(v = {v.x, v.y * 0.89f});
+    if (TimeNurkPodzT < 0.99f) {
+      TimeNurkPodzT += dt * 0.5f;
     } else {
-      if (v.y > 0) rig.SetVelocity(v = {v.x, v.y * 0.89f});
-      if (TimeNurkPodzT < 0.99f) {
-        TimeNurkPodzT += dt * 0.5f;
-      } else {
-        TimeNurkPodzT = 0.99f;
-      }
-      if (v.y < -10) rig.SetVelocity(v = {v.x, v.y * TimeNurkPodzT});
-      rig.AddForce({0, TimeNurkPodzT - Force_PodZiemia_Nurkuj_True * std::fabs(3 * v.x)});
+      TimeNurkPodzT = 0.99f;
     }
-    v = rig.velocity();
-    const float k = static_cast<float>(Kierunek);
-    if (v.x < MinSpeedXPodZiem && TimeG > 10) rig.AddForce({MinSpeedXPodZiem * k, 0});
-    TimeG += dt * 40;
-    if ((Kierunek == -1 && v.x > -(MaxSpeedX + 5)) || (Kierunek == 1 && v.x < MaxSpeedX + 5)) {
-      rig.AddForce({Speed * 0.5f * k, 0});
-    }
-    return;
+    if (v.y < -10) rig.SetVelocity(v = {v.x, v.y * TimeNurkPodzT});
+    rig.AddForce({0, TimeNurkPodzT - Force_PodZiemia_Nurkuj_True * std::fabs(3 * v.x)});
   }
+  v = rig.velocity();
+  const float k = static_cast<float>(Kierunek);
+  if (v.x < MinSpeedXPodZiem && TimeG > 10) rig.AddForce({MinSpeedXPodZiem * k, 0});
+  TimeG += dt * 40;
+  if ((Kierunek == -1 && v.x > -(MaxSpeedX + 5)) || (Kierunek == 1 && v.x < MaxSpeedX + 5)) {
+    rig.AddForce({Speed * 0.5f * k, 0});
+  }
+}
 
-  // 14. Out of the ground with the finger up: the jump.
-  if (!NurkujT && !Kol1Wlaczony()) {
-    if (Master::instance) Master::instance->MocBonbDrag = TimeG * 0.5f;
-    myKol->SetEnabled(true);
-    PlayWyskok();
-    v = rig.velocity();
-    if (float sila = SilaWyskoku(TimeG); sila > 0) {
-      float m = v.magnitude();
-      eng::Vec2 kierunek = m > 0.00001f ? v / m : eng::Vec2{0, 0};
-      rig.AddForce(kierunek * sila, eng::ForceMode2D::Impulse);
-      IntMenager::DodajDoPodsumowania("jumps", 1);
-    }
-    if (KsiezAnimSkr) KsiezAnimSkr->Jump();
-    TimeG = 0;
+// Out of the ground with the finger up: the jump, as strong as the dig was long. The
+// main collider coming back on is what keeps it to once per dive.
+void Dragon::BurstOut() {
+  if (NurkujT || Kol1Wlaczony()) return;
+  if (Master::instance) Master::instance->MocBonbDrag = TimeG * 0.5f;
+  myKol->SetEnabled(true);
+  PlayWyskok();
+  const eng::Vec2 v = Rig->velocity();
+  if (float sila = SilaWyskoku(TimeG); sila > 0) {
+    float m = v.magnitude();
+    eng::Vec2 kierunek = m > 0.00001f ? v / m : eng::Vec2{0, 0};
+    Rig->AddForce(kierunek * sila, eng::ForceMode2D::Impulse);
+    IntMenager::DodajDoPodsumowania("jumps", 1);
   }
+  if (KsiezAnimSkr) KsiezAnimSkr->Jump();
+  TimeG = 0;
 }
 
 void Dragon::PlayWyskok() {
@@ -489,13 +534,13 @@ void Dragon::OnCollisionEnter2D(eng::Collision2D& c) {
   eng::GameObject* other = c.gameObject();
   if (!other) return;
   const int layer = other->layer();
-  if (layer == kWarstwaZiemi) {
+  if (layer == Layers::Ground) {
     if (Rig && Rig->velocity().y < 0 && c.contactCount() > 0) {
       eng::Vec2 at = c.GetContact(0).point;
       if (Master::instance) Master::instance->DymSpam({at.x, at.y, 0}, 3, 3, {0.5f, 0.5f, 0.5f, 1});
     }
     ZmienPetle(SnowSound);
-  } else if (layer == 10 || layer == 11) {
+  } else if (layer == Layers::Bricks || layer == Layers::BricksPlain) {
     ZmienPetle(CeglySound);
   }
 }

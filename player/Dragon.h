@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Layers.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Math.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
@@ -44,12 +46,6 @@ class Dragon : public eng::Component {
 
   inline static eng::Ref<Dragon> instance;
 
-  // Layers the movement knows by number.
-  static constexpr int kWarstwaNurkowania = 2;  // the second collider while diving
-  static constexpr int kWarstwaKol2 = 18;       // the second collider otherwise
-  static constexpr int kWarstwaBudynku = 14;
-  static constexpr int kWarstwaZiemi = 13;
-
   eng::Ref<eng::Animator> AnimGlowa;  // may be absent
   std::string AnimGlowaName;
   RodzajeSmoka KtorySmok = RodzajeSmoka::Red;
@@ -68,28 +64,33 @@ class Dragon : public eng::Component {
   float Vel = 0;
   int Kierunek = 1;
 
-  // Tuning. The first four have no default: every dragon template sets them.
-  float Speed = 0;
-  float MaxSpeedY = 0;
-  float MaxSpeedX = 0;
-  float MinSpeedX = 0;
-  float Force_PodZiemia_Nurkuj_False = 50;
-  float Force_PodZiemia_Nurkuj_True = -20;
-  float Force_WGorze_Nurkuj_False = -20;
-  float Force_WGorze_Nurkuj_True = -40;
-  float JumpFromGroundForce = 10;
-  float ForcePoKrawedzi = 100;
-  float SpowalniaczWlocie = 1;
-  float MinSpeedXPodZiem = 10;
-  float ExtraSpeedUnderGr = 10;
-  float Skocznosc = 0.99f;
+  // Tuning. The first four have no default: every dragon template sets them. Forces
+  // are in newtons on the dragon's body (mass 2 on every template, so a force of 2 is
+  // 1 unit/s² of acceleration), speeds in units per second, times in seconds. Factors
+  // act once per physics step (see LimityPredkosci).
+  float Speed = 0;      // N, the push along Kierunek: full on the surface, half underground
+  float MaxSpeedY = 0;  // units/s: below it vertical speed is damped
+  float MaxSpeedX = 0;  // units/s: horizontal limit; underground pushes stop 5 above it
+  float MinSpeedX = 0;  // units/s: the least forward speed
+  float Force_PodZiemia_Nurkuj_False = 50;  // N up underground, finger up
+  float Force_PodZiemia_Nurkuj_True = -20;  // N per unit/s: diving underground, -this × |3 vx| up
+  float Force_WGorze_Nurkuj_False = -20;    // N up in the air while rising, finger up
+  float Force_WGorze_Nurkuj_True = -40;     // N up in the air, diving
+  float JumpFromGroundForce = 10;           // N·s, the base of the jump's impulse
+  float ForcePoKrawedzi = 100;              // N forward while running on the surface
+  float SpowalniaczWlocie = 1;              // factor per step on vx while rising in the air
+  float MinSpeedXPodZiem = 10;              // units/s underground; also its push in N
+  float ExtraSpeedUnderGr = 10;             // N forward underground, finger up
+  float Skocznosc = 0.99f;                  // factor per step on vy while rising faster than 2
 
   bool ZZiemiaKrawedz = false;  // the body touches a ground layer
   bool UnderGroundT = false;
-  uint32_t ZiemiaLayer = (1u << 10) | (1u << 11) | (1u << 13) | (1u << 14) | (1u << 30);
-  uint32_t RigidLayer = 1u << 16;
+  // What the dragon digs through, and the loose bodies it pushes aside.
+  eng::LayerMask ZiemiaLayer =
+      Layers::Bricks | Layers::BricksPlain | Layers::Ground | Layers::Buildings | Layers::Ground2;
+  eng::LayerMask RigidLayer = Layers::LooseBodies;
   bool ZRigidBody = false;  // a loose body overlaps the dragon this step
-  float TimeG = 0;          // the dig timer
+  float TimeG = 0;          // the dig timer: 40 a second underground
   std::array<eng::Collider2D*, 1> KoliTemp{};
   std::array<eng::Collider2D*, 1> KoliTemp3{};
   eng::Ref<eng::AudioSource> Audio;
@@ -108,7 +109,7 @@ class Dragon : public eng::Component {
   bool NaKrawedziT = false;
   bool ZZiemiaKol = false;  // the dragon's centre is inside ground this step
   eng::Vec3 LastPlamaPoz;
-  float TimeNurkPodzT = 0.7f;
+  float TimeNurkPodzT = 0.7f;  // diving underground, the factor per step on fast sinking
 
   // Diving: the main collider off and the second one out of everything's way.
   bool Nurkuj() const { return NurkujT; }
@@ -124,7 +125,7 @@ class Dragon : public eng::Component {
   // Not subscribed by the dragon itself: scene configuration routes swipes here.
   void On_SwipeEnd(const eng::Gesture& g);
 
-  // Parts of the physics step.
+  // Pieces of the physics step and the boosts (LimityPredkosci is also called by name).
   void LimityPredkosci();
   void wBudynku();
   void SpamowanieWBudynku();
@@ -154,7 +155,24 @@ class Dragon : public eng::Component {
   void OnCollisionEnter2D(eng::Collision2D& c) override;
 
  private:
+  // Where the ground probe and the loose-body probe look this step.
+  struct Probe {
+    eng::Vec2 at;
+    float radius;
+  };
+
+  // The physics step, in the order the feel depends on: each step reads the velocity
+  // the one before it left.
   void DiveCycle();
+  void LimitSpeedAndTurn();
+  Probe ProbeGround();
+  void EnterOrLeaveGround();
+  void FeelSurface();
+  void PushLooseBodies(const Probe& probe);
+  void RunOnSurface();
+  void Fly();
+  void Dig();
+  void BurstOut();
   // The tunnel (the dark disc and the trail) is drawn over the ground's fill, so it
   // shows only where it lies inside the ground: the disc once all of it is under the
   // surface, the trail while all of its width is.

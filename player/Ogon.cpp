@@ -1,5 +1,6 @@
 #include "player/Ogon.h"
 
+#include "core/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -24,7 +25,7 @@ void Ogon::Update() {
 
 void Ogon::OnCollisionStay2D(eng::Collision2D& c) {
   eng::GameObject* other = c.gameObject();
-  if (!other || other->layer() != 16) return;
+  if (!other || other->layer() != Layers::LooseBodies) return;
   if (eng::Rigidbody2D* rb = c.rigidbody()) rb->SetVelocity({Predkosc.x, Predkosc.y});
   eng::Log::Debug(Predkosc.x, ", ", Predkosc.y, " velocity");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Layers.h"
 #include "director/AudioManager.h"
 #include "director/IntMenager.h"
 #include "director/Inventory.h"
@@ -373,7 +374,7 @@ eng::Sequence Player::UpadekKsiezniczkiE() {
   KsiezAnim* rider = KsiezAnim::instance;
   if (!rider) co_return;
   eng::Vec3 p = rider->transform().position();
-  if (eng::Physics2D::OverlapCircle({p.x, p.y}, 0.5f, 1u << 13)) co_return;
+  if (eng::Physics2D::OverlapCircle({p.x, p.y}, 0.5f, Layers::Ground.mask())) co_return;
   eng::Quat rot = rider->transform().rotation();
   rider->transform().SetParent(KontenerRunu(), true);
   rider->gameObject().SetActive(false);

@@ -45,7 +45,7 @@ eng::Sequence TrigerDragon::TruciznaE() {
   while (WTruzciznie) {
     co_await eng::WaitForSeconds(0.01);
     ++TikiTrucizny;
-    uint32_t maska = Master::instance ? Master::instance->LayerPoison : 1u << kWarstwaTrucizny;
+    uint32_t maska = Master::instance ? Master::instance->LayerPoison : Layers::Poison.mask();
     eng::Vec3 p = transform().position();
     if (eng::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, 1, Kol, maska) == 0) WTruzciznie = false;
     if (Rig && !(Dragon::instance && Dragon::instance->NurkujT)) Rig->AddForce({0, 300});

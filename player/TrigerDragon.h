@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/Layers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
@@ -18,7 +19,7 @@ class Rigidbody2D;
 
 class TrigerDragon : public eng::Component {
  public:
-  static constexpr int kWarstwaTrucizny = 22;
+  static constexpr int kWarstwaTrucizny = Layers::Poison.number;
 
   bool WTruzciznie = false;  // in poison
   std::array<eng::Collider2D*, 1> Kol{};

@@ -4,26 +4,26 @@
 
 namespace eng {
 
-int AnimatorLayerData::FindState(std::string_view name) const {
+int AnimatorLayerData::FindState(std::string_view state) const {
   for (size_t i = 0; i < states.size(); ++i) {
-    if (states[i].name == name) return static_cast<int>(i);
+    if (states[i].name == state) return static_cast<int>(i);
   }
   // "Layer.State", as code that names the layer writes it.
-  size_t dot = name.find('.');
-  if (dot != std::string_view::npos && name.substr(0, dot) == this->name) {
-    return FindState(name.substr(dot + 1));
+  size_t dot = state.find('.');
+  if (dot != std::string_view::npos && state.substr(0, dot) == name) {
+    return FindState(state.substr(dot + 1));
   }
   return -1;
 }
 
-int AnimatorController::FindParameter(std::string_view name) const {
-  auto it = parameterIndex_.find(std::string(name));
+int AnimatorController::FindParameter(std::string_view parameter) const {
+  auto it = parameterIndex_.find(std::string(parameter));
   return it == parameterIndex_.end() ? -1 : it->second;
 }
 
-int AnimatorController::FindLayer(std::string_view name) const {
+int AnimatorController::FindLayer(std::string_view layer) const {
   for (size_t i = 0; i < layers.size(); ++i) {
-    if (layers[i].name == name) return static_cast<int>(i);
+    if (layers[i].name == layer) return static_cast<int>(i);
   }
   return -1;
 }

@@ -66,7 +66,7 @@ struct AnimatorLayerData {
   std::vector<AnimatorTransition> anyStateTransitions;
 
   // By short name or "Layer.State"; -1 when absent.
-  int FindState(std::string_view name) const;
+  int FindState(std::string_view state) const;
 };
 
 class AnimatorController {
@@ -75,8 +75,8 @@ class AnimatorController {
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayerData> layers;
 
-  int FindParameter(std::string_view name) const;
-  int FindLayer(std::string_view name) const;
+  int FindParameter(std::string_view parameter) const;
+  int FindLayer(std::string_view layer) const;
   // Fills the lookup tables once the lists are complete.
   void Index();
 

@@ -29,7 +29,7 @@ void Skin::Add(int slot, std::shared_ptr<Attachment> attachment) {
 bool Skin::Owns(const Attachment* a) const {
   if (!a) return false;
   for (auto& slot : slots_) {
-    for (auto& [name, att] : slot) {
+    for (auto& [key, att] : slot) {
       if (att.get() == a) return true;
     }
   }
@@ -39,7 +39,7 @@ bool Skin::Owns(const Attachment* a) const {
 std::vector<std::pair<int, const Attachment*>> Skin::All() const {
   std::vector<std::pair<int, const Attachment*>> out;
   for (size_t s = 0; s < slots_.size(); ++s) {
-    for (auto& [name, att] : slots_[s]) out.emplace_back(static_cast<int>(s), att.get());
+    for (auto& [key, att] : slots_[s]) out.emplace_back(static_cast<int>(s), att.get());
   }
   return out;
 }

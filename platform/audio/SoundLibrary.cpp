@@ -128,7 +128,7 @@ std::vector<std::string> SoundLibrary::SoundNames() const {
 
 void SoundLibrary::PrepareAll() {
   std::vector<std::string> names = SoundNames();
-  std::lock_guard lock(mutex_);
+  std::lock_guard guard(mutex_);
   if (!preparers_.empty()) return;
   toPrepare_.assign(names.begin(), names.end());
   // One thread starts from the smallest sounds, which the first frames ask for at once,

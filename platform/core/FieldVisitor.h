@@ -22,6 +22,8 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonText.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/LayerNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -218,6 +220,17 @@ struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>
     }
   }
   static void Remap(T&, CopyContext&) {}
+};
+
+// Physics layer masks: a number, a list of layer names or "Ground|Buildings".
+template <>
+struct FieldIO<LayerMask> {
+  static void Read(const Json& j, LayerMask& f, LoadContext& ctx, const char* name) {
+    std::string error;
+    if (!LayerNames::ParseMask(j, f.bits, error)) ctx.Error(name, error);
+  }
+  static void Write(Json& j, const LayerMask& f, SaveContext&) { j = f.bits; }
+  static void Remap(LayerMask&, CopyContext&) {}
 };
 
 template <>

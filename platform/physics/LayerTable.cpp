@@ -1,7 +1,6 @@
 #include "platform/physics/LayerTable.h"
 
-#include <map>
-
+#include "platform/core/LayerNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -10,23 +9,7 @@ namespace eng {
 
 namespace {
 
-using Names = std::map<std::string, int>;
-
-bool ReadNames(const Json& layers, const std::string& source, Names& out) {
-  if (!layers.is_object()) {
-    Log::Error("layer table ", source, ": \"layers\" must map names to numbers 0..31");
-    return false;
-  }
-  for (const auto& [name, number] : layers.items()) {
-    if (!number.is_number_integer() || number.get<int>() < 0 || number.get<int>() > 31) {
-      Log::Error("layer table ", source, ": layer '", name, "' has ", number.dump(),
-                 ", not a number from 0 to 31; skipped");
-      continue;
-    }
-    out[name] = number.get<int>();
-  }
-  return true;
-}
+using Names = LayerNames::Names;
 
 int Find(const Names& names, const Json& name, const std::string& source) {
   if (name.is_string()) {
@@ -55,7 +38,7 @@ bool LayerTable::Apply(PhysicsWorld& world, const Json& doc, const std::string& 
     return false;
   }
   Names names;
-  if (!ReadNames(doc["layers"], source, names)) return false;
+  if (!LayerNames::Read(doc["layers"], source, names)) return false;
   if (!doc.contains("noCollision")) return true;
   const Json& rows = doc["noCollision"];
   if (!rows.is_object()) {

@@ -7,11 +7,13 @@
 //    "noCollision": {"DragonBody": ["Enemies"], ...}}
 //
 // A table that cannot be read, or a row naming an unknown layer, is logged and
-// skipped: the rest of the table still applies.
+// skipped: the rest of the table still applies. Editor masks written by layer name take
+// their names from the same file (LayerNames).
 #include <filesystem>
 #include <string>
 
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/LayerNames.h"
 
 namespace eng {
 
@@ -24,7 +26,7 @@ class LayerTable {
   // Applies a parsed table; `source` names it in messages. False when its shape is wrong.
   static bool Apply(PhysicsWorld& world, const Json& doc, const std::string& source);
   static std::filesystem::path DefaultFile(const std::filesystem::path& assetsDir) {
-    return assetsDir / "config" / "layers.json";
+    return LayerNames::DefaultFile(assetsDir);
   }
 };
 

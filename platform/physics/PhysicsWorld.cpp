@@ -61,7 +61,7 @@ bool NotDynamic(const b2Body* b) { return b->GetType() != b2_dynamicBody; }
 // Fills a list the world keeps, so that a step allocates nothing once it has grown.
 class NearbyFixtures : public b2QueryCallback {
  public:
-  explicit NearbyFixtures(std::vector<b2Fixture*>& found) : found(found) {}
+  explicit NearbyFixtures(std::vector<b2Fixture*>& list) : found(list) {}
   std::vector<b2Fixture*>& found;
   bool ReportFixture(b2Fixture* f) override {
     found.push_back(f);

@@ -58,7 +58,7 @@ struct ColorKey {
 
 struct ParticleCollisionModule {
   bool enabled = false;
-  uint32_t collidesWith = 0xFFFFFFFFu;  // object layers the particles hit
+  LayerMask collidesWith{0xFFFFFFFFu};  // object layers the particles hit
   float bounce = 0.5f;                  // share of the speed into the surface kept
   float dampen = 0.0f;                  // share of all speed lost on a hit
   float lifetimeLoss = 0.0f;            // share of the start lifetime lost on a hit

@@ -5,7 +5,8 @@
 //
 //   Tween::ScaleLocal(transform(), 1.0f, 2).SetEase(Ease::ElasticOut);
 //   Tween::ScaleLocal(star, {0.8f, 0.8f, 1}, 0.8f).SetEase(Ease::Punch).SetUnscaled();
-//   Tween::Property(*master, "_time", 0.0001f, 0.1f);
+//   Tween::FloatTo(*this, [this] { return volume; }, [this](float v) { SetVolume(v); }, 0, 1);
+//   Tween::Property(*window, "Blur", 0.7f, 0.5f).SetUnscaled();
 //   Tween::Timer(2, this).OnComplete([this] { Close(); });
 //
 // The start value is read when the tween is made, and again when a delay ends. A tween ends

@@ -1,10 +1,11 @@
 #pragma once
-// Values a tween can reach by name, per component class: the game tweens "_time" on
-// its master object, fades named alphas and blends named colours without the tween
-// code knowing those classes. Register from a static initialiser in the class's .cpp:
+// Values a tween can reach by name, per component class: data and code fade named
+// alphas and blend named colours without the tween code knowing those classes. Code
+// that holds the object can use Tween::FloatTo with its own getter and setter instead.
+// Register from a static initialiser in the class's .cpp:
 //
 //   static const bool kTweenables =
-//       TweenProperties::Register<Master>("_time", &Master::time, &Master::SetTime);
+//       TweenProperties::Register<Window>("Blur", &Window::Blur, &Window::SetBlur);
 //
 // Getters and setters are anything std::invoke takes with a T& (member functions,
 // member fields for getters, lambdas). A getter that yields a Color makes a colour

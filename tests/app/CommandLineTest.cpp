@@ -60,9 +60,9 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, CommandLineCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return "Case" + std::to_string(info.index) + "_" +
-                                  test_support::ParamName(info.param.args.front());
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                           return "Case" + std::to_string(row.index) + "_" +
+                                  test_support::ParamName(row.param.args.front());
                          });
 
 TEST(CommandLine, GoodValuesLandInTheOptions) {

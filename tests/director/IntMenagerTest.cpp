@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"StartIgnoresIt", State::Start, false, false, false, State::Start},
         BackCase{"LoadingIgnoresIt", State::WczytujeScene, false, false, false,
                  State::WczytujeScene}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 using QuitQuestion = MenuFlow;
 
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"RightInARun", State::Gra, 300, State::Gra},
                       SwipeCase{"LeftInTheStore", State::StoreFromOutSide, -300,
                                 State::StoreFromOutSide}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MenuFlow, ARunStopsListeningForSwipes) {
   Flow().SetMyState(State::Gra);
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Lock, StoreButtons,
                                            LockCase{"PlayFree", true, false},
                                            LockCase{"ExitLocked", false, true},
                                            LockCase{"ExitFree", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MenuFlow, ThePlayButtonWithoutAButtonStillStartsARun) {
   Flow().BtnPlayGame(nullptr);

@@ -239,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, Rosters,
                          ::testing::Values(RosterCase{0, 1, 1, 1, 0}, RosterCase{0, 3, 3, 2, 0},
                                            RosterCase{0, 4, 3, 2, 1}, RosterCase{1, 7, 6, 4, 0},
                                            RosterCase{2, 13, 2, 0, 0}, RosterCase{3, 19, 3, 0, 0}),
-                         [](const auto& info) {
-                           return "World" + std::to_string(info.param.world) + "Level" +
-                                  std::to_string(info.param.level);
+                         [](const auto& row) {
+                           return "World" + std::to_string(row.param.world) + "Level" +
+                                  std::to_string(row.param.level);
                          });
 
 TEST_F(LevelCatalogue, FirstLevelRosterIsTheCivilianAlone) {
@@ -286,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ZombieCaps,
                                            CapCase{1, 100, 0, 7, false, true, 1},
                                            CapCase{2, 150, 3, 13, false, true, 4.5f},
                                            CapCase{3, 20, 0, 13, false, true, 1}),
-                         [](const auto& info) {
-                           const CapCase& c = info.param;
+                         [](const auto& row) {
+                           const CapCase& c = row.param;
                            return "World" + std::to_string(c.world) + "Distance" +
                                   test_support::ParamName(c.dystans) + "Bulbs" +
                                   std::to_string(c.bulbs) + "Level" + std::to_string(c.level) +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "director/AudioManager.h"
@@ -57,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Factors, TimeFactor,
                          ::testing::Values(FactorCase{1, 0.02f}, FactorCase{0.5f, 0.01f},
                                            FactorCase{0.05f, 0.002f},  // the floor
                                            FactorCase{0.0001f, 0.002f}),
-                         [](const auto& info) {
-                           return "Factor" + test_support::ParamName(info.param.factor);
+                         [](const auto& row) {
+                           return "Factor" + test_support::ParamName(row.param.factor);
                          });
 
 TEST_F(HubAlone, TheLastSlowMotionRequestWins) {
@@ -83,6 +84,44 @@ TEST_F(HubAlone, PauseAndTheFingerDragonOverrideTheTarget) {
   engine.RunFrames(30);
   EXPECT_FLOAT_EQ(hub->_time(), 1) << "the finger dragon keeps normal speed";
 }
+
+struct SlowCase {
+  const char* name;
+  float from, to, seconds;
+};
+
+class SlowMotionLength : public HubAlone, public ::testing::WithParamInterface<SlowCase> {};
+
+// A slow motion lasts its seconds of scaled time, the time it is itself changing; so in
+// real time a slow-down lasts longer than asked, T ln(from / to) / (from - to) where
+// the factor moves linearly in scaled time.
+TEST_P(SlowMotionLength, LastsItsSecondsOfScaledTimeAndLongerInRealTime) {
+  const SlowCase c = GetParam();
+  hub->Set_time(c.from);
+  hub->SlowMooo(c.to, c.seconds);
+  double scaled = 0, real = 0;
+  float lastStep = 0;
+  for (int f = 0; f < 1000 && hub->_time() != c.to; ++f) {
+    engine.RunFrames(1);
+    lastStep = eng::Time::deltaTime();
+    scaled += lastStep;
+    real += eng::Time::unscaledDeltaTime();
+  }
+  ASSERT_FLOAT_EQ(hub->_time(), c.to);
+  EXPECT_GE(scaled, c.seconds - 1e-4);
+  EXPECT_LT(scaled, c.seconds + lastStep + 1e-4) << "it ends on the frame that passes its length";
+  const double chase = c.seconds * std::log(c.from / c.to) / (c.from - c.to);
+  EXPECT_NEAR(real, chase, chase * 0.06);
+  EXPECT_GT(real, c.seconds * 1.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SlowMotionLength,
+    ::testing::Values(SlowCase{"HalfSpeedOverASecond", 1, 0.5f, 1},           // 1.39 s real
+                      SlowCase{"PauseOverFifthOfASecond", 1, 0.0001f, 0.2f},  // 1.84 s
+                      SlowCase{"FingerBoostReturn", 0.1f, 1, 0.6f},           // 1.54 s
+                      SlowCase{"PerfectJumpSlowDown", 1, 0.2f, 0.28f}),       // 0.56 s
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HubAlone, SlowMotionRequestsAreCountedForTheSummary) {
   hub->SlowMooo(0.3f, 0.1f);

@@ -61,8 +61,8 @@ TEST_P(UndergroundAllowance, TheFirstTickThatUsesItUpCostsATenth) {
 INSTANTIATE_TEST_SUITE_P(Levels, UndergroundAllowance,
                          ::testing::Values(Limit{2.5f, 25}, Limit{2.5f + 1 / 1.5f, 32},
                                            Limit{4.5f, 45}),
-                         [](const auto& info) {
-                           return "Tick" + std::to_string(info.param.firstCostlyTick);
+                         [](const auto& row) {
+                           return "Tick" + std::to_string(row.param.firstCostlyTick);
                          });
 
 TEST_F(Timer, SurfacingStopsTheTimerAndAFullBarComesBack) {

@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    -1,
                    0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- menu widgets ----
 

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CaptionScheme,
                                            SchemeCase{"PowerUp", &EfektNapis::KolorTloPU},
                                            SchemeCase{"Level", &EfektNapis::KolorTloLe},
                                            SchemeCase{"Lewel", nullptr}),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& row) { return std::string(row.param.key); });
 
 TEST_F(Caption, SweepsThroughInOneAndAHalfSecondsOfRealTimeEvenWhilePaused) {
   Master::instance->Pauza = true;

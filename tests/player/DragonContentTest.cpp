@@ -56,8 +56,11 @@ TEST(DragonContent, EveryDragonAnItemCanCallForMovesAndHasABody) {
     EXPECT_GT(d->Speed, 0);
     EXPECT_GE(d->MaxSpeedX, 20) << "the other parts' speeds expect 20 to 25";
     EXPECT_LE(d->MaxSpeedX, 25);
-    EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaKol2);
-    EXPECT_NE(d->ZiemiaLayer & (1u << 14), 0u) << "buildings are dug through";
+    EXPECT_EQ(d->myKol2->gameObject().layer(), Layers::DragonSecond.number);
+    const uint32_t digs =
+        Layers::Bricks | Layers::BricksPlain | Layers::Ground | Layers::Buildings | Layers::Ground2;
+    EXPECT_EQ(d->ZiemiaLayer.bits, digs) << "ground, bricks and buildings are dug through";
+    EXPECT_EQ(d->RigidLayer.bits, uint32_t{Layers::LooseBodies.mask()});
     Player* p = o->GetComponent<Player>();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->Ogon_.empty());

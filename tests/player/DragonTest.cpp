@@ -18,13 +18,13 @@ TEST_F(FlatGround, ADiveSwitchesTheMainColliderOffAndTheSecondOutOfTheWayUntilTh
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(d->NaKrawedzi()) << "landed and running on the surface";
   ASSERT_TRUE(d->myKol->enabled());
-  EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaKol2);
+  EXPECT_EQ(d->myKol2->gameObject().layer(), Layers::DragonSecond.number);
 
   Palec(true);
   engine.RunFrames(1);
   EXPECT_TRUE(d->Nurkuj());
   EXPECT_FALSE(d->myKol->enabled());
-  EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaNurkowania);
+  EXPECT_EQ(d->myKol2->gameObject().layer(), Layers::DragonDive.number);
   engine.RunFrames(20);
   EXPECT_TRUE(d->Nurkuj()) << "the dive lasts as long as the finger is down";
   EXPECT_TRUE(d->UnderGround());
@@ -32,7 +32,8 @@ TEST_F(FlatGround, ADiveSwitchesTheMainColliderOffAndTheSecondOutOfTheWayUntilTh
   Palec(false);
   engine.RunFrames(1);
   EXPECT_FALSE(d->Nurkuj());
-  EXPECT_EQ(d->myKol2->gameObject().layer(), Dragon::kWarstwaKol2) << "no loose body overlaps";
+  EXPECT_EQ(d->myKol2->gameObject().layer(), Layers::DragonSecond.number)
+      << "no loose body overlaps";
   EXPECT_FALSE(d->myKol->enabled()) << "only the jump out of the ground brings it back";
 
   ASSERT_TRUE(RunUntil(

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, WrapModeTest,
                                            WrapCase{"PingPong", WrapMode::PingPong, true, 5},
                                            WrapCase{"ClampForever", WrapMode::ClampForever, true,
                                                     10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AnimationTest, LoopAndPingPongMarkEachPass) {
   anim->State("Sweep")->wrapMode = WrapMode::PingPong;

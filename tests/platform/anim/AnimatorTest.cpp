@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, CrossFadeTest,
                              FadeCase{"WholeSource", false, 1.0f, 2.0},
                              FadeCase{"Seconds", true, 0.25f, 0.25},
                              FadeCase{"LongSeconds", true, 1.5f, 1.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AnimatorTest, CrossFadeToTheStateAlreadyHeadedForDoesNotRestartIt) {
   Animator* a = MakeSides();

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QueueCase{"NegativeDelayBeforeTheEnd", "a", false, 0, 0, -0.3f, 0.7},
                       QueueCase{"PositiveDelayFromTheStart", "a", false, 0, 0.2f, 0.3f, 0.3},
                       QueueCase{"AfterTheLoopUnderWay", "loop", true, 30, 0, 0, 0.8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct CompleteCase {
   const char* name;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CompleteCase{"NonLooping", "a", false, 0, {"60"}},
                       CompleteCase{"NonLoopingFadingOut", "a", false, 0.2f, {"60"}},
                       CompleteCase{"Looping", "loop", true, 0, {"24", "48", "72", "96", "120"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SkeletonTest, EventsReachEntryAndStateOncePerPassAndNotBeforeAStartTime) {
   SkeletonAnimation* s = Make("Arm");

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettingsCase{R"({"snapshots": {"A": {}}, "initial": "B"})", "'initial'"},
         BadSettingsCase{R"({"snapshots": {"A": {}}, "trim": {"Drums": -3}})", "'trim.Drums'"},
         BadSettingsCase{R"({"snapshots": {"A": {}}, "trim": {"Music": "low"}})", "'trim.Music'"}),
-    [](const auto& info) { return test_support::ParamName(info.param.mentions); });
+    [](const auto& row) { return test_support::ParamName(row.param.mentions); });
 
 TEST(MixerSettingsTest, MissingFileKeepsTheMixerWorking) {
   auto mixer = Mixer::Create();

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest,
                          ::testing::Values(PitchCase{1.0f, 1000}, PitchCase{2.0f, 500},
                                            PitchCase{0.5f, 2000}, PitchCase{1.5f, 667},
                                            PitchCase{3.0f, 334}),
-                         [](const auto& info) {
-                           return "Pitch" + test_support::ParamName(info.param.pitch);
+                         [](const auto& row) {
+                           return "Pitch" + test_support::ParamName(row.param.pitch);
                          });
 
 TEST_F(MixerTest, PitchResamplesByLinearInterpolation) {
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Volumes, MixerVolumeTest,
                                            VolumeCase{5.0f, 1.0f},  // "5 / distance" near the ear
                                            VolumeCase{std::numeric_limits<float>::infinity(), 1.0f},
                                            VolumeCase{std::nanf(""), 0.0f}),
-                         [](const auto& info) {
-                           return "Set" + test_support::ParamName(info.param.set);
+                         [](const auto& row) {
+                           return "Set" + test_support::ParamName(row.param.set);
                          });
 
 TEST_F(MixerTest, VolumeChangeRampsInsteadOfStepping) {

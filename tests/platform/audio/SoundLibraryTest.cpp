@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StarterSound{"Muzyka/Halloween_Night", 4.0, 30.0},
                       StarterSound{"Muzyka/Halloween Twist", 4.0, 30.0},
                       StarterSound{"Muzyka/Battle", 4.0, 30.0}),
-    [](const auto& info) { return test_support::ParamName(info.param.name); });
+    [](const auto& row) { return test_support::ParamName(row.param.name); });
 
 class SoundLibraryTest : public ::testing::Test {
  protected:
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundDiskCacheTest,
                          ::testing::Values(DiskCase{"unchanged", false, false, 0},
                                            DiskCase{"edited file", true, false, 1},
                                            DiskCase{"damaged entry", false, true, 1}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& row) { return std::to_string(row.index); });
 
 TEST_F(SoundLibraryTest, ASoundBeingMadeIsWaitedForAndMadeOnce) {
   Write("Beep", R"({"kind":"tone","frequency":880,"duration":0.05})");
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{nullptr, "/tmp/data", "/x", "/tmp/data/cache"},
                       FolderCase{nullptr, "", "/x", "/x/burrowdragon"},
                       FolderCase{nullptr, "", nullptr, "/home/player/.cache/burrowdragon"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& row) { return std::to_string(row.index); });
 
 }  // namespace
 }  // namespace eng

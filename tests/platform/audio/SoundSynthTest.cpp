@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"kind":"noise","decay":0.2},
                               {"kind":"tone","frequency":60,"duration":0.5}]})",
                  0.55}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SoundSynthTest, LoopingTuneCarriesItsLastNoteRoundToTheStart) {
   // The last note's release runs past the loop point; it must come back at the start, or the
@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"kind":"layers","layers":[{"kind":"layers","layers":[{"kind":"layers","layers":[
                         {"kind":"layers","layers":[{"kind":"layers","layers":[{"kind":"noise","decay":1}]}]}]}]}]})",
             "layers[0].layers[0].layers[0].layers[0].layers[0].layers"}),
-    [](const auto& info) {
+    [](const auto& row) {
       // Several cases fault the same field; the index keeps the names apart.
-      return "Case" + std::to_string(info.index) + "_" + test_support::ParamName(info.param.field);
+      return "Case" + std::to_string(row.index) + "_" + test_support::ParamName(row.param.field);
     });
 
 }  // namespace

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"name": "B", "position": )" + std::string(40, '[') + "1" +
                           std::string(40, ']') + "}",
                       "field 'position': expected [x, y, z], got [[[[[[[[[[[[[[[[[[[[[[[[[[[["}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Files that cannot be read at all: nothing of them loads, one clear line is logged.
 struct BadFileCase {
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"NestedTooDeep", R"({"objects": [)" + Nested(5000) + "]}",
                                   "nested deeper than 256"},
                       BadFileCase{"NotJson", "{\"objects\": [", "bad JSON"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DamagedData, ChildrenWithinTheDepthLimitStillLoad) {
   Write("scenes/S.json", R"({"objects": [)" + Nested(100) + "]}");
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "field 'speed'"},
                       BadAssetCase{"BadListItem", R"({"type": "Tuning", "prices": [1, "x"]})",
                                    "field 'prices[1]'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DamagedData, AnAssetWithAnUnreadableTypeIsReportedOnce) {
   Write("resources/Tune.json", R"({"type": 12})");

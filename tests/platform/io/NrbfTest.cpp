@@ -284,7 +284,7 @@ TEST(NrbfReader, AcceptsOtherValidEncodings) {
     std::function<void(const NrbfClass&)> check;
   };
   const auto twoStrings = [](const std::function<void(Stream&)>& values) {
-    Stream s = RootWith({"s", "t", "n"}, {1, 1, 0}, [](Stream& s) { s.U8({8}); });
+    Stream s = RootWith({"s", "t", "n"}, {1, 1, 0}, [](Stream& out) { out.U8({8}); });
     values(s);
     return s;
   };
@@ -300,7 +300,7 @@ TEST(NrbfReader, AcceptsOtherValidEncodings) {
        }},
       {"string referenced before it is defined",
        [&] {
-         Stream s = RootWith({"s", "l"}, {1, 3}, [](Stream& s) { s.Str(kIntList); });
+         Stream s = RootWith({"s", "l"}, {1, 3}, [](Stream& out) { out.Str(kIntList); });
          s.U8({9}).I32(3).U8({9}).I32(4);
          s.Library(7, "Other").U8({6}).I32(3).Str("late");
          s.ListClass(4, kIntList, 8).ListValues(5, 0, 0).IntArray(5, {});
@@ -328,8 +328,8 @@ TEST(NrbfReader, AcceptsOtherValidEncodings) {
              "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=2.0.0.0, "
              "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
          Stream s = RootWith(
-             {"a", "b"}, {4, 4}, [&](Stream& s) { s.Str(old).I32(5).Str(old).I32(5); },
-             [](Stream& s) { s.Library(5, "mscorlib"); });
+             {"a", "b"}, {4, 4}, [&](Stream& out) { out.Str(old).I32(5).Str(old).I32(5); },
+             [](Stream& out) { out.Library(5, "mscorlib"); });
          s.U8({9}).I32(3).U8({9}).I32(4);
          s.ListClass(3, old, 8, 5).ListValues(6, 0, 0);
          s.U8({1}).I32(4).I32(3).ListValues(6, 0, 0);
@@ -352,7 +352,7 @@ TEST(NrbfReader, AcceptsOtherValidEncodings) {
 // below are built. `values` writes the member values, `rest` the records after the root.
 Stream ListRoot(const std::function<void(Stream&)>& values,
                 const std::function<void(Stream&)>& rest) {
-  Stream s = RootWith({"s", "l"}, {1, 3}, [](Stream& s) { s.Str(kIntList); });
+  Stream s = RootWith({"s", "l"}, {1, 3}, [](Stream& out) { out.Str(kIntList); });
   values(s);
   rest(s);
   return s.End();
