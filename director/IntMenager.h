@@ -1,15 +1,17 @@
 #pragma once
-// The game flow: which mode the whole game is in (start-up, story, main menu at a
-// castle, settings, a run, the results, the two ways into the store and the way back),
-// the sequences that enter each mode, the input lock, the back key, the menu swipes,
-// and the small services the modes share: one pop-up window at a time, pause, the
-// black blocker's fades, the camera presets, the captions and the menu widgets.
+// The game flow's face: the mode the whole game is in, the sequences that enter each
+// mode, and the fields and buttons the scene data binds by name. The work is done by the
+// parts it owns, one concern each: the mode machine (FlowModes), the pop-up window with
+// pause (FlowWindows), the blocker's fades (FlowFades), the camera presets (FlowCamera),
+// the captions (FlowCaptions) and the menu widgets (MenuWidgets). The mode sequences
+// themselves are in FlowSequences.cpp.
 //
-// Run code everywhere reads IntMenager::instance->MyStateT; Gra (6) means a run is on.
+// Run code reads the mode through FlowLinks; Gra (6) means a run is on.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/MethodTable.h"
@@ -25,24 +27,19 @@ class UISprite;
 struct Gesture;
 }  // namespace eng
 class Lewel;
+class FlowModes;
+class FlowWindows;
+class FlowFades;
+class FlowCamera;
+class FlowCaptions;
+class MenuWidgets;
 
 class IntMenager : public eng::Component {
  public:
-  enum class State : int {
-    Reset = 0,
-    Start = 1,
-    Intro = 2,
-    NoweIntro = 3,
-    Outro = 4,
-    MenuGlowne = 5,
-    Gra = 6,
-    KoniecGry = 7,
-    Setings = 8,
-    StoreFromOutSide = 9,
-    WczytujeScene = 10,
-    Wyjscie_Z_wiezy = 11,
-    Store = 12,
-  };
+  IntMenager();
+  ~IntMenager() override;
+
+  using State = GameMode;
   // "Gra" for 6; "" for a value outside the table.
   static const char* StateName(int state);
 
@@ -181,7 +178,7 @@ class IntMenager : public eng::Component {
   void OknoPrywatP();
   void UsunOknoPolityPryw();
   // A pop-up or the privacy window is up: the window layer must stay shown.
-  bool OknoNaEkranie() const { return OknoOtwarte || OknoPolitPryw; }
+  bool OknoNaEkranie() const;
 
   void Btn_Pauza();
   void Btn_PauzaOff();
@@ -230,22 +227,10 @@ class IntMenager : public eng::Component {
   void OnDestroy() override;
 
  private:
-  // A save that failed is told on the interface, at most once a run; the game goes on.
-  void PowiadomONieudanymZapisie();
-  int zapisyWidziane_ = 0;
-  bool zapisZgloszonyWBiegu_ = false;
-  eng::Sequence SequenceFor(State s);
-  eng::Sequence PytanieOWyjscieE();
-  void NaKoniecUsunBtn();
-  void RozjasnKomp();
-  void StartSway();
-  void ListenForSwipes(bool on);
-  // The menu buttons' bubbles, scraps and sounds, and the button hidden.
-  void ButtonFeedback(eng::GameObject* o);
-  void ButtonSounds(eng::GameObject* o);
-  void SetVisible(const eng::Ref<eng::GameObject>& o, bool on);
-  void SchowajPaneleWyniku();
-
-  bool listeningForSwipes_ = false;
-  eng::SeqHandle storyIntro_;
+  std::unique_ptr<FlowModes> modes_;
+  std::unique_ptr<FlowWindows> windows_;
+  std::unique_ptr<FlowFades> fades_;
+  std::unique_ptr<FlowCamera> camera_;
+  std::unique_ptr<FlowCaptions> captions_;
+  std::unique_ptr<MenuWidgets> widgets_;
 };

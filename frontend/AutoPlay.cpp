@@ -1,6 +1,6 @@
 #include "frontend/AutoPlay.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "director/Master.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-using State = IntMenager::State;
+using State = GameMode;
 
 // Where the steering finger goes: low in the middle, clear of every button.
 constexpr eng::Vec2 kPalec{640, 180};
 
-eng::GameObject* Dziecko(const eng::Ref<eng::GameObject>& o, const char* path) {
+eng::GameObject* Dziecko(eng::GameObject* o, const char* path) {
   if (!o) return nullptr;
   eng::Transform* t = o->transform().Find(path);
   return t ? &t->gameObject() : nullptr;
@@ -51,19 +51,17 @@ bool AutoPlay::Srodek(const eng::GameObject& button, eng::Vec2& out) {
 }
 
 eng::GameObject* AutoPlay::DoNacisniecia() const {
-  IntMenager* im = IntMenager::instance;
-  if (!im) return nullptr;
+  using namespace FlowLinks;
   // The first run's tutorial, then the revive offer: closed and declined.
-  if (eng::GameObject* ok = Dziecko(im->OknoOtwarte, "Kont/BtnOk"); Widoczny(ok)) return ok;
-  if (eng::GameObject* nie = Dziecko(im->OknoPupUpp, "Kont/BtnKoniec"); Widoczny(nie)) return nie;
-  if (im->WczytujeCZekaj) return nullptr;
-  if (im->Is(State::KoniecGry) && Widoczny(im->BtnNext.get())) return im->BtnNext.get();
-  if ((im->Is(State::Store) || im->Is(State::StoreFromOutSide)) &&
-      Widoczny(im->BtnExitMenu.get())) {
-    return im->BtnExitMenu.get();
+  if (eng::GameObject* ok = Dziecko(OknoOtwarte(), "Kont/BtnOk"); Widoczny(ok)) return ok;
+  if (eng::GameObject* nie = Dziecko(OknoPupUpp(), "Kont/BtnKoniec"); Widoczny(nie)) return nie;
+  if (WczytujeCZekaj()) return nullptr;
+  if (Is(State::KoniecGry) && Widoczny(BtnNext())) return BtnNext();
+  if ((Is(State::Store) || Is(State::StoreFromOutSide)) && Widoczny(BtnExitMenu())) {
+    return BtnExitMenu();
   }
-  if (im->Is(State::MenuGlowne)) {
-    if (eng::GameObject* play = Dziecko(im->MyMenuStart, "BtnPlay"); Widoczny(play)) return play;
+  if (Is(State::MenuGlowne)) {
+    if (eng::GameObject* play = Dziecko(MyMenuStart(), "BtnPlay"); Widoczny(play)) return play;
   }
   return nullptr;
 }
@@ -121,9 +119,9 @@ void AutoPlay::Palec(bool down) {
 
 // Dive for a while, let go for a while; one dive in four is a long dig.
 void AutoPlay::Steruj() {
-  IntMenager* im = IntMenager::instance;
   Dragon* d = Dragon::instance;
-  const bool gra = im && im->Is(State::Gra) && !im->OknoOtwarte && !im->OknoPupUpp;
+  const bool gra =
+      FlowLinks::Is(State::Gra) && !FlowLinks::OknoOtwarte() && !FlowLinks::OknoPupUpp();
   const bool pauza = Master::instance && Master::instance->Pauza;
   if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
     if (palecWDol_) Palec(false);

@@ -1,8 +1,8 @@
 #include "frontend/BtnFreeRevive.h"
 
+#include "core/FlowLinks.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
-#include "director/IntMenager.h"
 #include "director/Master.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -13,9 +13,7 @@ REGISTER_COMPONENT(BtnFreeRevive);
 
 // The revive itself comes with the video's reward.
 void BtnFreeRevive::OnClick() {
-  IntMenager* im = IntMenager::instance;
-  if (im && Master::instance) {
-    eng::Vec3 w = im->PrzyciskWSwiecie(gameObject());
+  if (eng::Vec3 w; Master::instance && FlowLinks::PrzyciskWSwiecie(gameObject(), w)) {
     Master::instance->BubleSpam(w, 50);
     Master::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
   }

@@ -1,7 +1,7 @@
 #include "frontend/BtnRevive.h"
 
+#include "core/FlowLinks.h"
 #include "director/AudioManager.h"
-#include "director/IntMenager.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "frontend/Revive_PopUp.h"
@@ -22,8 +22,7 @@ void BtnRevive::OnClick() {
   if (a) a->Audio4FromString("Cash", 1, 1);
   Master::instance->ReviveLiczba += 1;
   inv->SetTotalCoin(inv->TotalCoin() - Revive_PopUp::kCenaRevive);
-  if (IntMenager* im = IntMenager::instance) {
-    eng::Vec3 w = im->PrzyciskWSwiecie(gameObject());
+  if (eng::Vec3 w; FlowLinks::PrzyciskWSwiecie(gameObject(), w)) {
     Master::instance->BubleSpam(w, 50);
     Master::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
   }

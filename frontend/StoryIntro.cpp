@@ -1,7 +1,7 @@
 #include "frontend/StoryIntro.h"
 
+#include "core/FlowLinks.h"
 #include "director/DataCr.h"
-#include "director/IntMenager.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
 #include "director/SpamWorld.h"
@@ -9,21 +9,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
-eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
-  flow->SetAlphaZaslepki(1);
-  if (flow->MySetingsBtn) eng::Destroy(flow->MySetingsBtn.get());
-  if (flow->BtnSkip) flow->BtnSkip->SetActive(true);
+eng::Sequence StoryIntro::NoweIntroE() {
+  FlowLinks::SetAlphaZaslepki(1);
+  FlowLinks::UsunMySetingsBtn();
+  FlowLinks::PokazBtnSkip(true);
   if (DataCr* data = DataCr::instance) {
     // Seen from now on, even if skipped: the skip reloads the scene into the menu.
     data->InstDataKlas->Intro = true;
     data->SaveZmienne();
   }
   if (Master::instance) Master::instance->intro = true;
-  for (auto& o : flow->UIinMenu) {
-    if (o) o->SetActive(false);
-  }
-  flow->WyczyscPoole();
-  flow->WczytujeCZekaj = true;
+  FlowLinks::SchowajUIinMenu();
+  FlowLinks::WyczyscPoole();
+  FlowLinks::UstawWczytujeCZekaj(true);
 
   LewelMenager* lm = LewelMenager::instance;
   SpamWorld* sw = SpamWorld::instance;
@@ -35,16 +33,16 @@ eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
   } else {
     eng::Log::Error("StoryIntro: no level manager or streamer for the story's castle");
   }
-  flow->Rozjasnianie();
+  FlowLinks::Rozjasnianie();
   co_await eng::WaitForSeconds(1);
 
-  if (flow->BtnSkip) flow->BtnSkip->SetActive(false);
+  FlowLinks::PokazBtnSkip(false);
   if (Master::instance) Master::instance->intro = false;
   // The input lock stays set through the run that follows, as after the full story.
-  flow->SetMyState(IntMenager::State::Gra);
+  FlowLinks::SetMyState(GameMode::Gra);
 }
 
-eng::Sequence StoryIntro::IntroE(eng::Ref<IntMenager> flow) {
+eng::Sequence StoryIntro::IntroE() {
   co_await eng::NextFrame();
-  flow->SetMyState(IntMenager::State::Gra);
+  FlowLinks::SetMyState(GameMode::Gra);
 }

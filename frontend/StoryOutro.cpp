@@ -1,8 +1,8 @@
 #include "frontend/StoryOutro.h"
 
+#include "core/FlowLinks.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
-#include "director/IntMenager.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
 #include "director/SpamWorld.h"
@@ -10,16 +10,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
-eng::Sequence StoryOutro::OutroE(eng::Ref<IntMenager> flow) {
+eng::Sequence StoryOutro::OutroE() {
   DataCr* data = DataCr::instance;
   if (data) data->InstDataKlas->ByloOutro = true;
-  if (flow->MySetingsBtn) eng::Destroy(flow->MySetingsBtn.get());
+  FlowLinks::UsunMySetingsBtn();
   if (Master::instance) Master::instance->intro = true;
-  for (auto& o : flow->UIinMenu) {
-    if (o) o->SetActive(false);
-  }
-  flow->WyczyscPoole();
-  flow->WczytujeCZekaj = true;
+  FlowLinks::SchowajUIinMenu();
+  FlowLinks::WyczyscPoole();
+  FlowLinks::UstawWczytujeCZekaj(true);
 
   LewelMenager* lm = LewelMenager::instance;
   SpamWorld* sw = SpamWorld::instance;
@@ -36,9 +34,9 @@ eng::Sequence StoryOutro::OutroE(eng::Ref<IntMenager> flow) {
     data->InstDataKlas->MamMedal = true;
     data->SaveZmienne();
   }
-  flow->Rozjasnianie();
+  FlowLinks::Rozjasnianie();
   co_await eng::WaitForSeconds(1);
 
   if (Master::instance) Master::instance->intro = false;
-  flow->SetMyState(IntMenager::State::Gra);
+  FlowLinks::SetMyState(GameMode::Gra);
 }

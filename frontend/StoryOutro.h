@@ -5,12 +5,9 @@
 //
 // For now the ending is not staged: it marks itself seen, awards the medal, saves and
 // starts the run, leaving the input lock set as the full ending does.
-#include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
-
-class IntMenager;
 
 class StoryOutro {
  public:
-  static eng::Sequence OutroE(eng::Ref<IntMenager> flow);
+  static eng::Sequence OutroE();
 };

@@ -1,7 +1,7 @@
 #include "frontend/WinAnim.h"
 
+#include "core/FlowLinks.h"
 #include "director/AudioManager.h"
-#include "director/IntMenager.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -82,9 +82,8 @@ void WinAnim::Close() {
 
 void WinAnim::EndStep() {
   if (Dragon::instance) Dragon::instance->SetNurkuj(false);
-  IntMenager* flow = IntMenager::instance;
   // The privacy window shares the layer; it must not vanish with another window.
-  if (flow && !flow->OknoNaEkranie() && flow->UI_Root_Win) flow->UI_Root_Win->SetActive(false);
+  FlowLinks::SchowajWarstweOkien();
   // The HUD level label is refreshed here once the inventory exists.
   eng::Destroy(&gameObject());
 }

@@ -1,6 +1,6 @@
 #include "frontend/WinLinks.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -13,9 +13,7 @@ void WinLinks::PokaPrivateP() {
 void WinLinks::PokaTermP() { eng::Log::Debug("WinLinks: terms of use page (/terms-of-use/)"); }
 
 void WinLinks::AkcceptBtn() {
-  if (IntMenager::instance) {
-    IntMenager::instance->UsunOknoPolityPryw();
-  } else {
+  if (!FlowLinks::UsunOknoPolityPryw()) {
     eng::Log::Warning("WinLinks: no game flow to accept the privacy window");
   }
 }

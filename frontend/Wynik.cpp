@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FlowLinks.h"
 #include "director/DataCr.h"
-#include "director/IntMenager.h"
 #include "director/Inventory.h"
 #include "director/PlayerManager.h"
 #include "director/SpamWorld.h"
@@ -28,10 +28,8 @@ void Wynik::Methods(eng::MethodTable& t) { t.Add("ZapiszWynik", &Wynik::ZapiszWy
 
 void Wynik::Awake() {
   instance = this;
-  if (IntMenager* im = IntMenager::instance) {
-    im->WynikLSkr = WynikLSkr ? &WynikLSkr->gameObject() : nullptr;
-    im->WynikRSkr = WynikRSkr ? &WynikRSkr->gameObject() : nullptr;
-  }
+  FlowLinks::UstawWynikSkr(WynikLSkr ? &WynikLSkr->gameObject() : nullptr,
+                           WynikRSkr ? &WynikRSkr->gameObject() : nullptr);
   ZapiszWynik();
   Pokaz();
 }

@@ -1,10 +1,8 @@
 #include "frontend/btnIntro.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnIntro);
 
-void btnIntro::OnClick() {
-  if (IntMenager::instance) IntMenager::instance->BtnIntro(&gameObject());
-}
+void btnIntro::OnClick() { FlowLinks::BtnIntro(&gameObject()); }

@@ -1,10 +1,8 @@
 #include "frontend/btnMenuGlowne.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnMenuGlowne);
 
-void btnMenuGlowne::OnClick() {
-  if (IntMenager::instance) IntMenager::instance->BtnMenyGlowne(&gameObject());
-}
+void btnMenuGlowne::OnClick() { FlowLinks::BtnMenyGlowne(&gameObject()); }

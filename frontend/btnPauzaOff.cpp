@@ -1,10 +1,8 @@
 #include "frontend/btnPauzaOff.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnPauzaOff);
 
-void btnPauzaOff::OnClick() {
-  if (IntMenager::instance) IntMenager::instance->Btn_PauzaOff();
-}
+void btnPauzaOff::OnClick() { FlowLinks::Btn_PauzaOff(); }

@@ -1,10 +1,8 @@
 #include "frontend/btnPlay.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnPlay);
 
-void btnPlay::OnClick() {
-  if (IntMenager::instance) IntMenager::instance->BtnPlayGame(&gameObject());
-}
+void btnPlay::OnClick() { FlowLinks::BtnPlayGame(&gameObject()); }

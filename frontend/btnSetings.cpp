@@ -1,10 +1,8 @@
 #include "frontend/btnSetings.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnSetings);
 
-void btnSetings::OnClick() {
-  if (IntMenager::instance) IntMenager::instance->BtnSetings(&gameObject());
-}
+void btnSetings::OnClick() { FlowLinks::BtnSetings(&gameObject()); }

@@ -1,10 +1,8 @@
 #include "frontend/btnStore.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnStore);
 
-void btnStore::OnClick() {
-  if (IntMenager::instance) IntMenager::instance->BtnStore(&gameObject());
-}
+void btnStore::OnClick() { FlowLinks::BtnStore(&gameObject()); }

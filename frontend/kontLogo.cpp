@@ -1,6 +1,6 @@
 #include "frontend/kontLogo.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -8,8 +8,4 @@ REGISTER_COMPONENT(kontLogo);
 
 void kontLogo::Fields(eng::FieldVisitor& v) { v("SetingsKont", SetingsKont); }
 
-void kontLogo::Start() {
-  if (!IntMenager::instance) return;
-  IntMenager::instance->LogoKont = &transform();
-  IntMenager::instance->SetingsKont = SetingsKont;
-}
+void kontLogo::Start() { FlowLinks::UstawLogoKont(&transform(), SetingsKont.get()); }

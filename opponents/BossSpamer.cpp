@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/FlowLinks.h"
 #include "director/DataCr.h"
-#include "director/IntMenager.h"
 #include "director/LewelMenager.h"
 #include "opponents/BossCar.h"
 #include "platform/core/Engine.h"
@@ -65,7 +65,7 @@ eng::Sequence BossSpamer::SapmujE(std::string Name, bool Oczekujacy) {
                   : 0;
   auto load = eng::Engine::Get().resources().LoadPrefabAsync(Folder(swiat) + Name);
   while (!load->done) co_await eng::NextFrame();
-  if (!IntMenager::instance || !IntMenager::instance->Is(IntMenager::State::Gra)) co_return;
+  if (!FlowLinks::Is(GameMode::Gra)) co_return;
   if (!load->asset) co_return;  // the loader has named the file
   if (BossCar* b = load->asset->root()->GetComponent<BossCar>()) {
     b->Oczekujacy = Oczekujacy;

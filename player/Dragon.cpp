@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FlowLinks.h"
 #include "director/AudioManager.h"
-#include "director/IntMenager.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "platform/anim/Animator.h"
@@ -492,7 +492,7 @@ void Dragon::BurstOut() {
     float m = v.magnitude();
     eng::Vec2 kierunek = m > 0.00001f ? v / m : eng::Vec2{0, 0};
     Rig->AddForce(kierunek * sila, eng::ForceMode2D::Impulse);
-    IntMenager::DodajDoPodsumowania("jumps", 1);
+    FlowLinks::DodajDoPodsumowania("jumps", 1);
   }
   if (KsiezAnimSkr) KsiezAnimSkr->Jump();
   TimeG = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FlowLinks.h"
 #include "core/Layers.h"
 #include "director/AudioManager.h"
-#include "director/IntMenager.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
@@ -40,12 +40,9 @@ namespace {
 PlayerManager* Pm() { return PlayerManager::instance; }
 Master* Hub() { return Master::instance; }
 
-eng::Transform* KontenerRunu() {
-  IntMenager* im = IntMenager::instance;
-  return im && im->DoSkasowania ? &im->DoSkasowania->transform() : nullptr;
-}
+eng::Transform* KontenerRunu() { return FlowLinks::DoSkasowania(); }
 
-bool WGrze() { return IntMenager::instance && IntMenager::instance->Is(IntMenager::State::Gra); }
+bool WGrze() { return FlowLinks::Is(GameMode::Gra); }
 
 void Wstrzasnij() {
   if (Hub() && Hub()->ProKam) Hub()->ProKam->Shake(0);
@@ -304,8 +301,7 @@ void Player::Wybuch(eng::Vec3 p, int skrawki, int dymy) {
 }
 
 eng::Sequence Player::DethE() {
-  IntMenager* im = IntMenager::instance;
-  if (im) im->CentrujKamereNa(0.01f, &transform(), 9);
+  FlowLinks::CentrujKamereNa(0.01f, &transform(), 9);
   if (Rig) {
     Rig->SetIsKinematic(true);
     Rig->SetSimulated(false);

@@ -1,7 +1,7 @@
 #include "services/AndroidSkr.h"
 
+#include "core/FlowLinks.h"
 #include "director/DataCr.h"
-#include "director/IntMenager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/text/Localization.h"
@@ -24,9 +24,9 @@ void AndroidSkr::authenticationSucceededEvent(const std::string& message) {
 void AndroidSkr::alertButtonClickedEvent(const std::string& positiveButton) {
   if (positiveButton == eng::Localization::Get("Load Cloud")) {
     if (DataCr::instance) DataCr::instance->NadpiszLocalDate();
-    if (IntMenager::instance) IntMenager::instance->Btn_PauzaOff();
+    FlowLinks::Btn_PauzaOff();
   } else if (positiveButton == eng::Localization::Get("Load Local")) {
     if (DataCr::instance) DataCr::instance->SkasujCloudDate();
-    if (IntMenager::instance) IntMenager::instance->Btn_PauzaOff();
+    FlowLinks::Btn_PauzaOff();
   }
 }

@@ -1,7 +1,7 @@
 #include "tools/HubDemo.h"
 
+#include "core/FlowLinks.h"
 #include "director/DataCr.h"
-#include "director/IntMenager.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
@@ -32,8 +32,7 @@ void HubDemo::Start() {
 }
 
 namespace {
-IntMenager* Flow() { return IntMenager::instance; }
-bool W(IntMenager::State s) { return Flow() && Flow()->Is(s); }
+bool W(GameMode s) { return FlowLinks::Is(s); }
 }  // namespace
 
 // The steps of the run start that the game flow does not take yet.
@@ -43,7 +42,7 @@ void HubDemo::PoczatekRunu() {
     inv->Inicjalizee();
   }
   if (PlayerManager* pm = PlayerManager::instance) pm->Reset();
-  if (Flow() && Master::instance) Flow()->StartSequence(Master::instance->SprawdzaCzySpZombi());
+  if (Master* m = Master::instance) m->StartSequence(m->SprawdzaCzySpZombi());
 }
 
 eng::Sequence HubDemo::ScenariuszE() {
@@ -51,12 +50,11 @@ eng::Sequence HubDemo::ScenariuszE() {
   eng::Engine::Get().scenes().LoadScene("Main");
   if (DataCr::instance && DataCr::instance->InstDataKlas)
     DataCr::instance->InstDataKlas->Intro = true;
-  co_await eng::WaitUntil(
-      [] { return W(IntMenager::State::MenuGlowne) && !Flow()->WczytujeCZekaj; });
+  co_await eng::WaitUntil([] { return W(GameMode::MenuGlowne) && !FlowLinks::WczytujeCZekaj(); });
   co_await eng::WaitForSeconds(1.5);
 
   eng::Log::Info("HubDemo: the run starts");
-  Flow()->BtnPlayGame(nullptr);
+  FlowLinks::BtnPlayGame(nullptr);
   PoczatekRunu();
   co_await eng::WaitForSeconds(2);
   Master* m = Master::instance;
@@ -77,7 +75,7 @@ eng::Sequence HubDemo::ScenariuszE() {
 
   eng::Log::Info("HubDemo: a death with nothing held");
   if (Master::instance) Master::instance->GameOver();
-  co_await eng::WaitUntil([] { return W(IntMenager::State::KoniecGry); });
+  co_await eng::WaitUntil([] { return W(GameMode::KoniecGry); });
   co_await eng::WaitForSeconds(3);
   eng::Log::Info("HubDemo: done");
   if (QuitAtEnd) eng::Application::Quit();

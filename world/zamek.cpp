@@ -1,6 +1,6 @@
 #include "world/zamek.h"
 
-#include "director/IntMenager.h"
+#include "core/FlowLinks.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "platform/core/FieldVisitor.h"
@@ -87,11 +87,8 @@ void zamek::ZapodajEfekt() {
 // flight is: once it lands, the run ends without a revive.
 eng::Sequence zamek::KoniecZarowkiE() {
   co_await eng::WaitForSecondsRealtime(1.4);
-  IntMenager* im = IntMenager::instance;
-  if (im) {
-    im->JestZarowkaEfekt = true;
-    im->Btn_PauzaOff();
-  }
+  FlowLinks::UstawJestZarowkaEfekt(true);
+  FlowLinks::Btn_PauzaOff();
   if (Master* m = Master::instance) {
     m->WyjscieWymuszone = true;
     m->WyjscieZGry();

@@ -1,0 +1,147 @@
+#include "core/FlowLinks.h"
+
+#include "director/IntMenager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+IntMenager* Flow() { return IntMenager::instance.get(); }
+
+}  // namespace
+
+namespace FlowLinks {
+
+int Stan() { return Flow() ? Flow()->MyState() : static_cast<int>(GameMode::Reset); }
+
+bool Is(GameMode mode) { return Flow() && Flow()->Is(mode); }
+
+void SetMyState(GameMode mode) {
+  if (IntMenager* f = Flow()) f->SetMyState(mode);
+}
+
+bool WczytujeCZekaj() { return Flow() && Flow()->WczytujeCZekaj; }
+
+void UstawWczytujeCZekaj(bool on) {
+  if (IntMenager* f = Flow()) f->WczytujeCZekaj = on;
+}
+
+void BtnMenyGlowne(eng::GameObject* o) {
+  if (IntMenager* f = Flow()) f->BtnMenyGlowne(o);
+}
+
+void BtnSetings(eng::GameObject* o) {
+  if (IntMenager* f = Flow()) f->BtnSetings(o);
+}
+
+void BtnPlayGame(eng::GameObject* o) {
+  if (IntMenager* f = Flow()) f->BtnPlayGame(o);
+}
+
+void BtnIntro(eng::GameObject* o) {
+  if (IntMenager* f = Flow()) f->BtnIntro(o);
+}
+
+void BtnStore(eng::GameObject* o) {
+  if (IntMenager* f = Flow()) f->BtnStore(o);
+}
+
+void Btn_PauzaOff() {
+  if (IntMenager* f = Flow()) f->Btn_PauzaOff();
+}
+
+void ZamknijOkno() {
+  if (IntMenager* f = Flow()) f->ZamknijOkno();
+}
+
+bool UsunOknoPolityPryw() {
+  IntMenager* f = Flow();
+  if (f) f->UsunOknoPolityPryw();
+  return f != nullptr;
+}
+
+eng::GameObject* OknoOtwarte() { return Flow() ? Flow()->OknoOtwarte.get() : nullptr; }
+
+eng::GameObject* OknoPupUpp() { return Flow() ? Flow()->OknoPupUpp.get() : nullptr; }
+
+void SchowajWarstweOkien() {
+  IntMenager* f = Flow();
+  if (f && !f->OknoNaEkranie() && f->UI_Root_Win) f->UI_Root_Win->SetActive(false);
+}
+
+void SetAlphaZaslepki(float v) {
+  if (IntMenager* f = Flow()) f->SetAlphaZaslepki(v);
+}
+
+void Rozjasnianie() {
+  if (IntMenager* f = Flow()) f->Rozjasnianie();
+}
+
+void CentrujKamereNa(float Time, eng::Transform* Obiekt, float Zoom) {
+  if (IntMenager* f = Flow()) f->CentrujKamereNa(Time, Obiekt, Zoom);
+}
+
+eng::GameObject* BtnNext() { return Flow() ? Flow()->BtnNext.get() : nullptr; }
+
+eng::GameObject* BtnExitMenu() { return Flow() ? Flow()->BtnExitMenu.get() : nullptr; }
+
+eng::GameObject* MyMenuStart() { return Flow() ? Flow()->MyMenuStart.get() : nullptr; }
+
+void UsunMySetingsBtn() {
+  IntMenager* f = Flow();
+  if (f && f->MySetingsBtn) eng::Destroy(f->MySetingsBtn.get());
+}
+
+void PokazBtnSkip(bool on) {
+  IntMenager* f = Flow();
+  if (f && f->BtnSkip) f->BtnSkip->SetActive(on);
+}
+
+void SchowajUIinMenu() {
+  IntMenager* f = Flow();
+  if (!f) return;
+  for (auto& o : f->UIinMenu) {
+    if (o) o->SetActive(false);
+  }
+}
+
+bool PrzyciskWSwiecie(const eng::GameObject& o, eng::Vec3& w) {
+  IntMenager* f = Flow();
+  if (!f) return false;
+  w = f->PrzyciskWSwiecie(o);
+  return true;
+}
+
+void UstawLogoKont(eng::Transform* logo, eng::Transform* setingsKont) {
+  IntMenager* f = Flow();
+  if (!f) return;
+  f->LogoKont = logo;
+  f->SetingsKont = setingsKont;
+}
+
+void UstawWynikSkr(eng::GameObject* wynikL, eng::GameObject* wynikR) {
+  IntMenager* f = Flow();
+  if (!f) return;
+  f->WynikLSkr = wynikL;
+  f->WynikRSkr = wynikR;
+}
+
+eng::Transform* DoSkasowania() {
+  IntMenager* f = Flow();
+  return f && f->DoSkasowania ? &f->DoSkasowania->transform() : nullptr;
+}
+
+void UstawJestZarowkaEfekt(bool on) {
+  if (IntMenager* f = Flow()) f->JestZarowkaEfekt = on;
+}
+
+void WyczyscPoole() {
+  if (IntMenager* f = Flow()) f->WyczyscPoole();
+}
+
+// The summary's counts belong to the process, not to a flow: they are kept without one.
+void DodajDoPodsumowania(const std::string& key, double ile) {
+  IntMenager::DodajDoPodsumowania(key, ile);
+}
+
+}  // namespace FlowLinks
