@@ -1,7 +1,7 @@
 #include "frontend/AutoPlay.h"
 
+#include "core/HubLinks.h"
 #include "director/IntMenager.h"
-#include "director/Master.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -124,7 +124,7 @@ void AutoPlay::Steruj() {
   IntMenager* im = IntMenager::instance;
   Dragon* d = Dragon::instance;
   const bool gra = im && im->Is(State::Gra) && !im->OknoOtwarte && !im->OknoPupUpp;
-  const bool pauza = Master::instance && Master::instance->Pauza;
+  const bool pauza = HubLinks::Pauza();
   if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
     if (palecWDol_) Palec(false);
     doZmiany_ = 0;

@@ -1,9 +1,9 @@
 #include "frontend/BtnFreeRevive.h"
 
+#include "core/EffectService.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
-#include "director/Master.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
@@ -14,10 +14,10 @@ REGISTER_COMPONENT(BtnFreeRevive);
 // The revive itself comes with the video's reward.
 void BtnFreeRevive::OnClick() {
   IntMenager* im = IntMenager::instance;
-  if (im && Master::instance) {
+  if (EffectService* e = EffectService::instance; im && e) {
     eng::Vec3 w = im->PrzyciskWSwiecie(gameObject());
-    Master::instance->BubleSpam(w, 50);
-    Master::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
+    e->BubleSpam(w, 50);
+    e->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
   }
   if (AudioManager* a = AudioManager::instance) {
     a->Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);

@@ -1,9 +1,9 @@
 #include "frontend/StoryIntro.h"
 
+#include "core/HubLinks.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +18,7 @@ eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
     data->InstDataKlas->Intro = true;
     data->SaveZmienne();
   }
-  if (Master::instance) Master::instance->intro = true;
+  HubLinks::UstawIntro(true);
   for (auto& o : flow->UIinMenu) {
     if (o) o->SetActive(false);
   }
@@ -39,7 +39,7 @@ eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
   co_await eng::WaitForSeconds(1);
 
   if (flow->BtnSkip) flow->BtnSkip->SetActive(false);
-  if (Master::instance) Master::instance->intro = false;
+  HubLinks::UstawIntro(false);
   // The input lock stays set through the run that follows, as after the full story.
   flow->SetMyState(IntMenager::State::Gra);
 }

@@ -1,10 +1,10 @@
 #include "frontend/StoryOutro.h"
 
+#include "core/HubLinks.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +14,7 @@ eng::Sequence StoryOutro::OutroE(eng::Ref<IntMenager> flow) {
   DataCr* data = DataCr::instance;
   if (data) data->InstDataKlas->ByloOutro = true;
   if (flow->MySetingsBtn) eng::Destroy(flow->MySetingsBtn.get());
-  if (Master::instance) Master::instance->intro = true;
+  HubLinks::UstawIntro(true);
   for (auto& o : flow->UIinMenu) {
     if (o) o->SetActive(false);
   }
@@ -39,6 +39,6 @@ eng::Sequence StoryOutro::OutroE(eng::Ref<IntMenager> flow) {
   flow->Rozjasnianie();
   co_await eng::WaitForSeconds(1);
 
-  if (Master::instance) Master::instance->intro = false;
+  HubLinks::UstawIntro(false);
   flow->SetMyState(IntMenager::State::Gra);
 }

@@ -1,7 +1,7 @@
 #include "frontend/btnKoniecGry.h"
 
+#include "core/HubLinks.h"
 #include "director/IntMenager.h"
-#include "director/Master.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnKoniecGry);
@@ -9,9 +9,7 @@ REGISTER_COMPONENT(btnKoniecGry);
 void btnKoniecGry::OnClick() {
   IntMenager* flow = IntMenager::instance;
   if (flow) flow->Btn_PauzaOff();
-  if (Master* m = Master::instance) {
-    m->WyjscieWymuszone = true;
-    m->WyjscieZGry();
-  }
+  HubLinks::UstawWyjscieWymuszone();
+  HubLinks::WyjscieZGry();
   if (flow) flow->ZamknijOkno();
 }
