@@ -74,22 +74,6 @@ void EnsureInSummary(const char* key) {
 // The dragon's horizontal speed, as its body reads it each frame.
 float PredkoscGraczaX(eng::Transform&) { return Player::instance ? Player::instance->VelX : 0.0f; }
 
-const DataCr::PlayerData* Profil() {
-  return DataCr::instance && DataCr::instance->InstDataKlas ? DataCr::instance->InstDataKlas.get()
-                                                            : nullptr;
-}
-
-void Usun(std::vector<eng::Ref<BossCar>>& lista, const BossCar* boss) {
-  auto it = std::find_if(lista.begin(), lista.end(),
-                         [boss](const eng::Ref<BossCar>& r) { return r.get() == boss; });
-  if (it != lista.end()) lista.erase(it);
-}
-
-bool Pusta(std::vector<eng::Ref<BossCar>>& lista) {
-  std::erase_if(lista, [](const eng::Ref<BossCar>& r) { return !r; });
-  return lista.empty();
-}
-
 }  // namespace
 
 void Master::Fields(eng::FieldVisitor& v) {
@@ -236,182 +220,17 @@ void Master::LookAhead(eng::Transform& gracz) {
 
 // ---- the loops ----
 
-eng::Sequence Master::SprawdzamMojaPoole() {
-  for (;;) {
-    co_await eng::WaitForSeconds(3);
-    KrokPetli();
-  }
-}
-
-void Master::KrokPetli() {
-  const bool gra = StanGra();
-  if (MyTime < 180 && gra) {
-    MyTime += 3;
-  } else if (!TimeSprawdzone && MyTime >= 180 && gra && PlayerManager::instance &&
-             !PlayerManager::instance->BylWalniety) {
-    TimeSprawdzone = true;
-    if (Achivments::instance) Achivments::instance->Sprawdz("EasyBreezy");
-  }
-  TimeInGame += 3;
-  if (Gracz()) {
-    LewelMenager* lm = LewelMenager::instance;
-    if (lm) lm->SprCzySpamZomiee();
-    if (Inventory::instance) Inventory::instance->SprawdzListePowerUpp();
-    if (lm) {
-      lm->SprCzySpamScigacz();
-      lm->SprCzySpamLatajacy();
-    }
-    bool test = IntMenager::instance && IntMenager::instance->Testowanie;
-    if (!test && SpamWorld::instance) StartSequence(SpamWorld::instance->KasujLewel());
-  }
-  CzyscPoole();
-}
-
-// An entry whose object is gone, reused by the pool or switched off (a despawn switches
-// it off) is dropped without a despawn: the pool must never get one object back twice.
-void Master::CzyscPoole() {
-  eng::SpawnPool* pool = eng::Pools().Get("P");
-  eng::Camera* cam = eng::Camera::main();
-  const float w = static_cast<float>(eng::Screen::width());
-  const float h = static_cast<float>(eng::Screen::height());
-  std::erase_if(MojaPoolaObj_, [&](const eng::Ref<eng::Transform>& r) {
-    eng::Transform* t = r.get();
-    if (!t || !r.SameLife() || !t->gameObject().activeInHierarchy() || !pool) return true;
-    if (!cam || !Gracz()) return false;
-    eng::Vec3 s = cam->WorldToScreenPoint(t->position());
-    if (s.x / w < -0.5f || s.y / h < -5) {
-      // Only what this pool handed out goes back to it; anything else just leaves the list.
-      pool->Despawn(&t->gameObject());
-      return true;
-    }
-    return false;
-  });
-}
-
-void Master::ZapiszObiektPooli(eng::Transform& t) {
-  for (const auto& r : MojaPoolaObj_) {
-    if (r.get() == &t) return;
-  }
-  MojaPoolaObj_.emplace_back(&t);
-}
-
-// Started by the run start on the flow manager. The check after the last wait runs even
-// when the run ended during that wait.
-eng::Sequence Master::SprawdzaCzySpZombi() {
-  for (;;) {
-    if (!StanGra()) co_return;
-    co_await eng::WaitForSeconds(8);
-    ++SprawdzeniaZombi;
-    if (LewelMenager::instance) LewelMenager::instance->SprCzySpamZomiee();
-  }
-}
+eng::Sequence Master::SprawdzamMojaPoole() { return petle_.SprawdzamMojaPoole(); }
+eng::Sequence Master::SprawdzaCzySpZombi() { return petle_.SprawdzaCzySpZombi(); }
+void Master::ZapiszObiektPooli(eng::Transform& t) { petle_.ZapiszObiektPooli(t); }
 
 // ---- the end of a life ----
 
-void Master::GameOver() {
-  if (GameOverB) return;
-  GameOverB = true;
-  CountInSummary("deaths");
-  StartSequence(GameOverE());
-}
-
-eng::Sequence Master::GameOverE() {
-  SlowMooo(1, 0.001f);
-  if (Achivments::instance) Achivments::instance->PoZabicu();
-  if (IleRazyPytamORevive > 0 && ReviveLiczba <= 0 && StanGra()) {
-    IleRazyPytamORevive -= 1;
-    // Without the pop-up nobody could choose; the life ends as if the offer was refused.
-    if (!ZrobRevivePopUp()) WyjscieZGry();
-    co_return;
-  }
-  co_await eng::WaitForSeconds(2.3);
-  WyjscieZGry();
-}
-
-void Master::WlaczRevivePopUp() { ZrobRevivePopUp(); }
-
-bool Master::ZrobRevivePopUp() {
-  IntMenager* im = IntMenager::instance;
-  const char* path = "Interface/RevivePOPUP";
-  auto& res = eng::Engine::Get().resources();
-  auto prefab = res.Exists(path) ? res.LoadPrefab(path) : nullptr;
-  if (!prefab || !im) {
-    eng::Log::Warning("Master: no revive pop-up (Interface/RevivePOPUP), the run ends");
-    return false;
-  }
-  eng::GameObject* o = eng::Instantiate(*prefab, im->PanelDlaGUI.get());
-  o->transform().SetLocalPosition({0, 0, 0});
-  o->transform().SetLocalScale({1, 1, 1});
-  im->OknoPupUpp = o;
-  return true;
-}
-
-void Master::WyjscieZGry() {
-  if (ReviveLiczba <= 0 || WyjscieWymuszone) {
-    if (IntMenager::instance) {
-      IntMenager::instance->SetMyState(IntMenager::State::KoniecGry);
-    } else {
-      eng::Log::Warning("Master: no game flow to end the run");
-    }
-    return;
-  }
-  ReviveLiczba -= 1;
-  Odradzanie();
-}
-
-// Lifted out of places where the dragon may not come back, 4 units at a time, at most
-// 20 times; still inside after that, the point is used as it is.
-eng::Vec3 Master::PunktOdrodzenia() {
-  eng::Vec3 p = OstaniaPozycja;
-  for (int i = 0; i < 20; ++i) {
-    if (eng::Physics2D::OverlapPointNonAlloc({p.x, p.y}, Kol, LayerGdzieSieNieOdra) == 0) break;
-    p.y += 4;
-  }
-  return p;
-}
-
-void Master::Odradzanie() {
-  CountInSummary("revives");
-  if (LewelMenager::instance && LewelMenager::instance->Poscig && Achivments::instance) {
-    Achivments::instance->OdrodzonyPodczasPoscigu = true;
-  }
-  IntMenager* im = IntMenager::instance;
-  if (im) im->WlaczUIinGame();
-  eng::Vec3 p = PunktOdrodzenia();
-  if (auto flash = eng::Engine::Get().resources().LoadPrefab("Pref/Blyskwaica")) {
-    eng::Transform* kont = im && im->DoSkasowania ? &im->DoSkasowania->transform() : nullptr;
-    eng::GameObject* o = eng::Instantiate(*flash, p, eng::Quat::identity(), kont);
-    o->transform().SetLocalScale({1, 1, 1});
-    eng::Destroy(o, 5);
-  }
-  AudioManager* am = AudioManager::instance;
-  if (am && ExploAudio) {
-    if (eng::AudioSource* s = am->Audio3Source()) ExploAudio->Play(*s, 1);
-  }
-  PlayerManager* pm = PlayerManager::instance;
-  Inventory* inv = Inventory::instance;
-  if (pm) {
-    const DataCr::PlayerData* pd = Profil();
-    int d = inv ? inv->WybranySkomkId : 0;
-    int armour = pd && d >= 0 && d < static_cast<int>(pd->UgradeArmorDragon.size())
-                     ? pd->UgradeArmorDragon[static_cast<size_t>(d)]
-                     : 0;
-    pm->LifeMaxSetup = static_cast<float>(armour + 1);
-    pm->SetLife(pm->LifeMaxSetup);
-  }
-  if (am) am->Audio3FromString("ROBOTIC_T", 1, 1);
-  BombaSpam(p, 15, 1);
-  ExplodSpam(p, nullptr);
-  if (am && ExploAudio) {
-    if (eng::AudioSource* s = am->Audio2Source()) ExploAudio->Play(*s, 1);
-  }
-  if (pm && inv && inv->WybSmokNaStale) {
-    pm->ZmianaSmokaFunkja(inv->WybSmokNaStale->SciezkaDoDragona, p);
-  } else {
-    eng::Log::Warning("Master: no run statistics or chosen dragon; the dragon is not brought back");
-  }
-  GameOverB = false;
-}
+void Master::GameOver() { zycie_.GameOver(); }
+eng::Sequence Master::GameOverE() { return zycie_.GameOverE(); }
+void Master::WlaczRevivePopUp() { zycie_.WlaczRevivePopUp(); }
+void Master::WyjscieZGry() { zycie_.WyjscieZGry(); }
+void Master::Odradzanie() { zycie_.Odradzanie(); }
 
 void Master::ResetGame() {
   Przyspieszenie = 0;
@@ -433,62 +252,10 @@ void Master::ResetGame() {
 
 // ---- bosses ----
 
-int Master::ZywychBosow() const {
-  int n = 0;
-  for (const auto& b : ListaBosow) n += b ? 1 : 0;
-  return n;
-}
-
-eng::Vec3 Master::PozaEkranemPrawoGora() const {
-  eng::Camera* cam = eng::Camera::main();
-  eng::Vec3 w = cam ? cam->ViewportToWorldPoint({2, 2, 10}) : eng::Vec3{};
-  return {w.x, w.y, 0};
-}
-
-void Master::BossPokonany(BossCar* boss) {
-  if (!boss) return;
-  Usun(boss->Oczekujacy ? ListaBosowOczekujacych : ListaBosow, boss);
-  bool oczekujacyPusta = Pusta(ListaBosowOczekujacych);
-  if (Pusta(ListaBosow) && oczekujacyPusta) {
-    if (LewelMenager::instance) LewelMenager::instance->ZdobytyZamekk();
-  }
-  if (ListaBosowOczekujacych.empty()) return;
-  // At most one waiting boss comes in per fallen boss, first come first.
-  BossCar* next = ListaBosowOczekujacych.front();
-  next->Oczekujacy = false;
-  next->WylaczOczekujacego();
-  eng::GameObject& o = next->gameObject();
-  if (!o.activeSelf()) {
-    o.transform().SetPosition(PozaEkranemPrawoGora());
-    o.SetActive(true);
-  }
-  bool jest = false;
-  for (const auto& b : ListaBosow) jest = jest || b.get() == next;
-  if (!jest) ListaBosow.emplace_back(next);
-  Usun(ListaBosowOczekujacych, next);
-}
-
-void Master::PrzechowajBosa(eng::GameObject* BossDoPrzech) {
-  if (!BossDoPrzech || BossPrzchowywany) return;
-  BossDoPrzech->SetActive(false);
-  StartSequence(PrzechowalniaBossa(BossDoPrzech));
-}
-
+void Master::BossPokonany(BossCar* boss) { bossy_.BossPokonany(boss); }
+void Master::PrzechowajBosa(eng::GameObject* BossDoPrzech) { bossy_.PrzechowajBosa(BossDoPrzech); }
 eng::Sequence Master::PrzechowalniaBossa(eng::Ref<eng::GameObject> boss) {
-  BossPrzchowywany = boss;
-  if (StanGra()) {
-    co_await eng::WaitForSeconds(1);
-    while (ZywychBosow() >= 2 && StanGra()) co_await eng::WaitForSeconds(1);
-  }
-  eng::Vec3 p = PozaEkranemPrawoGora();
-  if (eng::GameObject* held = BossPrzchowywany) {
-    if (auto* spamer = held->GetComponent<MegaBossSpamer>()) spamer->JestemGotowyDoSpam = true;
-    held->transform().SetPosition(p);
-  }
-  // The run may have ended meanwhile and its pools gone with it: a held boss that no
-  // longer exists stays gone.
-  if (boss) boss->SetActive(true);
-  BossPrzchowywany = nullptr;
+  return bossy_.PrzechowalniaBossa(std::move(boss));
 }
 
 void Master::PrzeniesObiekt(eng::GameObject* obiektGO, eng::Vec3 NewPoz) {
@@ -544,7 +311,12 @@ EffectService::Hub Master::HubEfektow() {
   return h;
 }
 
-Master::Master() : dzwieki_(*this, HubDzwiekow()), efekty_(*this, dzwieki_, HubEfektow()) {}
+Master::Master()
+    : dzwieki_(*this, HubDzwiekow()),
+      efekty_(*this, dzwieki_, HubEfektow()),
+      petle_(*this),
+      zycie_(*this, [](const char* key) { CountInSummary(key); }),
+      bossy_(*this) {}
 
 void Master::PodepnijEfekty() { efekty_.PodepnijEfekty(); }
 

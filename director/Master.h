@@ -17,6 +17,9 @@
 #include "core/EffectService.h"
 #include "core/PositionalSound.h"
 #include "core/WeaponClass.h"
+#include "director/BossRegistry.h"
+#include "director/GameOverRevive.h"
+#include "director/HubLoops.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
@@ -167,6 +170,8 @@ class Master : public eng::Component, public EffectServiceFields, public Positio
 
   // The dragon of the run, or null when there is none (or it is switched off).
   static eng::Transform* Gracz();
+  // Whether the run is being played (the game flow's state `Gra`).
+  static bool StanGra();
 
   // ---- effect and positional-sound service ----
   // Hits, kills, breakages and pickups ask for what is seen and heard of them; the hub
@@ -245,16 +250,12 @@ class Master : public eng::Component, public EffectServiceFields, public Positio
 
  private:
   void LookAhead(eng::Transform& gracz);
-  void KrokPetli();
-  void CzyscPoole();
-  bool ZrobRevivePopUp();
-  eng::Vec3 PunktOdrodzenia();
-  eng::Vec3 PozaEkranemPrawoGora() const;
-  static bool StanGra();
-  int ZywychBosow() const;
   PositionalSound::Hub HubDzwiekow();
   EffectService::Hub HubEfektow();
   // The services the hub forwards to; they read the fields above.
   PositionalSound dzwieki_;
   EffectService efekty_;
+  HubLoops petle_;
+  GameOverRevive zycie_;
+  BossRegistry bossy_;
 };
