@@ -35,11 +35,10 @@ class PositionalSound {
  public:
   // What the service asks of the hub above it.
   struct Hub {
-    std::function<eng::Transform*()> gracz;   // the dragon, or null
-    std::function<eng::Transform*()> kamera;  // the follow camera, or null
-    // The next source of the second bank; null without an audio manager.
-    std::function<bool()> saBanki;
-    std::function<eng::AudioSource*()> zrodloBanku2;
+    std::function<eng::Transform*()> gracz;           // the dragon, or null
+    std::function<eng::Transform*()> kamera;          // the follow camera, or null
+    std::function<bool()> saBanki;                    // whether the sound banks exist
+    std::function<eng::AudioSource*()> zrodloBanku2;  // the second bank's next source
   };
 
   // The service of the running hub; null while there is none.

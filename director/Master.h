@@ -1,13 +1,15 @@
 #pragma once
-// The run hub every run-time object consults: the time factor with slow motion and
-// pause, the frame-rate estimate, the speed allowance by distance and the camera's
-// look-ahead, the 3-second loop (run time, spawn checks, removal of passed segments,
-// the off-screen clean-up) and the 8-second zombie loop, the end of a life (revive
-// pop-up, held revive or results), the revive itself, the run's reset, and the lists
-// of fighting and waiting bosses that decide when a castle is conquered.
-//
-// It also carries the effect and positional-sound requests that everything sends
-// (grouped below) and the public fields other parts read and write directly.
+// The run hub every run-time object consults. It keeps here the time factor with slow
+// motion and pause, the frame-rate estimate, the speed allowance by distance, the
+// camera's look-ahead and the run's reset; every other concern is a service of its own
+// that the hub owns and forwards to, and whose state is the hub's public fields:
+//   HubLoops        the 3-second loop (run time, spawn checks, removal of passed
+//                   segments, the off-screen clean-up) and the 8-second zombie loop;
+//   GameOverRevive  the end of a life (revive pop-up, held revive or results), the revive;
+//   BossRegistry    the fighting and waiting bosses and the mega boss held back;
+//   EffectService   particles, pooled effects, captions and coin fly-ins (core/);
+//   PositionalSound the enemy sounds and the volume by distance (core/).
+// Leaves reach the two core services directly and the rest through core/HubLinks.h.
 #include <array>
 #include <memory>
 #include <string>
