@@ -1,7 +1,7 @@
 #include "core/AudioEvent.h"
 
 #include "core/ExtRandom.h"
-#include "director/Master.h"
+#include "core/HubLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"
@@ -28,7 +28,7 @@ void SimpleAudioEvent::Play(eng::AudioSource& source, float Vel) {
   source.SetVolume(Vel);
   // Sounds slow down with the game in slow motion: the run hub's time factor, or the
   // engine's time scale where there is no hub (tools, tests of a lone source).
-  float factor = Master::instance ? Master::instance->_timeT : eng::Time::timeScale();
+  float factor = HubLinks::JestHub() ? HubLinks::_time() : eng::Time::timeScale();
   float p = eng::Random::Range(pitch.minValue, pitch.maxValue) * factor;
   source.SetPitch(p);
   source.Play();

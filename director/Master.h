@@ -1,21 +1,28 @@
 #pragma once
-// The run hub every run-time object consults: the time factor with slow motion and
-// pause, the frame-rate estimate, the speed allowance by distance and the camera's
-// look-ahead, the 3-second loop (run time, spawn checks, removal of passed segments,
-// the off-screen clean-up) and the 8-second zombie loop, the end of a life (revive
-// pop-up, held revive or results), the revive itself, the run's reset, and the lists
-// of fighting and waiting bosses that decide when a castle is conquered.
-//
-// It also carries the effect and positional-sound requests that everything sends
-// (grouped below) and the public fields other parts read and write directly.
+// The run hub every run-time object consults. It keeps here the time factor with slow
+// motion and pause, the frame-rate estimate, the speed allowance by distance, the
+// camera's look-ahead and the run's reset; every other concern is a service of its own
+// that the hub owns and forwards to, and whose state is the hub's public fields:
+//   HubLoops        the 3-second loop (run time, spawn checks, removal of passed
+//                   segments, the off-screen clean-up) and the 8-second zombie loop;
+//   GameOverRevive  the end of a life (revive pop-up, held revive or results), the revive;
+//   BossRegistry    the fighting and waiting bosses and the mega boss held back;
+//   EffectService   particles, pooled effects, captions and coin fly-ins (core/);
+//   PositionalSound the enemy sounds and the volume by distance (core/).
+// Leaves reach the two core services directly and the rest through core/HubLinks.h.
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/AudioEvent.h"
+#include "core/EffectService.h"
 #include "core/Layers.h"
+#include "core/PositionalSound.h"
 #include "core/WeaponClass.h"
+#include "director/BossRegistry.h"
+#include "director/GameOverRevive.h"
+#include "director/HubLoops.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
@@ -40,9 +47,11 @@ class UISprite;
 
 class BossCar;
 
-class Master : public eng::Component {
+class Master : public eng::Component, public EffectServiceFields, public PositionalSoundFields {
  public:
   inline static eng::Ref<Master> instance;
+
+  Master();
 
   // Time and pace.
   float _timeT = 1;
@@ -171,86 +180,13 @@ class Master : public eng::Component {
 
   // The dragon of the run, or null when there is none (or it is switched off).
   static eng::Transform* Gracz();
+  // Whether the run is being played (the game flow's state `Gra`).
+  static bool StanGra();
 
   // ---- effect and positional-sound service ----
-  // Hits, kills, breakages and pickups ask the hub for what is seen and heard of them.
-  // Debris comes from a few shared particle systems that are moved to the spot and told
-  // to emit, so a burst costs no object; explosions, decals, blasts and the interface's
-  // captions and fly-ins are pooled objects that read their hand-off fields below while
-  // they are being spawned.
-
-  // The shared particle systems (scene objects, found under "Efekty" when not set).
-  eng::Ref<eng::ParticleSystem> PartikleIskry;    // sparks
-  eng::Ref<eng::ParticleSystem> PartikleSkrawki;  // paper scraps
-  eng::Ref<eng::ParticleSystem> PartikleDym;      // smoke
-  eng::Ref<eng::ParticleSystem> PartikleLiscie;   // leaves
-  eng::Ref<eng::ParticleSystem> FireEnemyPart;    // the enemies' muzzle flash and shots
-  eng::Ref<eng::ParticleSystem> BombPart;         // the glow of a blast
-  eng::Ref<eng::ParticleSystem> BubblePart;
-  eng::Ref<eng::ParticleSystem> FireSmokePart;   // fire smoke; pooled copies follow burning things
-  eng::Ref<eng::ParticleSystem> PartRadioAktiv;  // radioactive splash
-  eng::Ref<eng::ParticleSystem> KamieniePart;    // stones
-  eng::Ref<eng::ParticleSystem> KamienieCeglaP;  // bricks
-  // Used in turn, so that overlapping bursts come from different systems.
-  std::vector<eng::Ref<eng::ParticleSystem>> PartikleDrewno;    // wood splinters
-  std::vector<eng::Ref<eng::ParticleSystem>> PartikleIskryDir;  // directed sparks
-  // The dragon's bomb: one object, switched on for a moment where the dragon bursts out.
-  eng::Ref<eng::GameObject> BombDragonSkr;
-
-  // Pooled templates: the world pool "P" for these ...
-  eng::TemplateRef ExploPartikle{"P/ExploPartikle"};
-  eng::TemplateRef ExplodSpamSmallObj{"P/ExplodSpamSmallObj"};
-  eng::TemplateRef ExplodSmallFlat{"P/ExplodSmallFlat"};
-  eng::TemplateRef CartoonSmoke{"P/CartoonSmoke"};
-  eng::TemplateRef Pekniecie{"P/Pekniecie"};
-  eng::TemplateRef SplashPlama{"P/SplashPlama"};
-  eng::TemplateRef Czad{"P/Czad"};
-  eng::TemplateRef SkrzyniaRig{"P/SkrzyniaRig"};
-  eng::TemplateRef Kasownik{"P/Kasownik"};
-  eng::TemplateRef NewBomb{"P/NewBomb"};
-  // ... and the interface pool "GUI" for these.
-  eng::TemplateRef CoinAnim{"P/CoinAnim"};
-  eng::TemplateRef CoinAnimBlue{"P/CoinAnimBlue"};
-  eng::TemplateRef ScoreObj{"P/ScoreObj"};
-  eng::TemplateRef ComboGuiPref{"P/ComboGuiPref"};
-  eng::TemplateRef ComboGuiPrefHit{"P/ComboGuiPrefHit"};
-  eng::TemplateRef ComboPickupEfekt{"P/ComboPickupEfekt"};
-  eng::TemplateRef CombJumpPref{"P/CombJumpPref"};
-  eng::TemplateRef Wykyrzyknik{"P/Wykrzyknik"};
-
-  // Sounds by name: coins in turn, enemy sounds never twice in a row.
-  std::vector<std::string> Coins{"coin_1", "coin_2", "coin_3"};
-  std::vector<std::string> EnemyAtak{"enemy_attack_1", "enemy_attack_2"};
-  std::vector<std::string> EnemyDeth{"enemy_death_1", "enemy_death_2"};
-  eng::AssetRef<AudioEvent> AudioBrick{"Data/Sounds/AudioBrick"};
-  eng::AssetRef<AudioEvent> AudioZombieAtak{"Data/Sounds/AudioZombieAtak"};
-  eng::AssetRef<AudioEvent> AudioFryy{"Data/Sounds/AudioFryy"};
-  eng::AssetRef<AudioEvent> AudioMetalImpakt{"Data/Sounds/AudioMetalImpakt"};
-
-  // The last coin clip, ring entries and enemy clips used.
-  int KoinsLiczba = 0;
-  int PartDrewId = 0;
-  int PartIskryId = 0;
-  int EnemyAtLast = 0;
-  int EnemyDethLast = 0;
-
-  // Hand-off fields: written just before a spawn, read by the spawned object while it is
-  // being spawned, so that every spawn of a frame keeps the values of its own request.
-  eng::Vec3 PozCombo;     // the caption's world position
-  eng::Vec3 LastPozComv;  // where the previous jump caption was asked for
-  float GetHitAmmount = 0;
-  eng::Ref<eng::Transform> ObiektGetHit;
-  std::string RodzajEfektu;  // the pickup caption's kind
-  eng::Ref<eng::Transform> TargetNasmoke;
-  eng::Vec3 PozLokalSmoke;  // in the target's own space
-  float JakDlugoFire = 0;
-  float SizeBomb = 0;     // the blast's final scale
-  float TimeBomb = 0;     // the blast's growth time
-  float MocBonbDrag = 0;  // the power of the dragon's bomb
-  eng::Ref<eng::Transform> TransDoWykrz;
-  eng::Vec3 PozLasCzad;
-  int LastScore = 0;
-  eng::Vec3 PozScore;
+  // Hits, kills, breakages and pickups ask for what is seen and heard of them; the hub
+  // carries the fields (EffectServiceFields, PositionalSoundFields) and forwards to its
+  // two services, which anything may call without the hub.
 
   // Debris. Positions are world points; most effects put the burst at z -1, in front.
   void IskrySpam(eng::Vec3 Poz, int Ilosc);
@@ -324,32 +260,12 @@ class Master : public eng::Component {
 
  private:
   void LookAhead(eng::Transform& gracz);
-  void KrokPetli();
-  void CzyscPoole();
-  bool ZrobRevivePopUp();
-  eng::Vec3 PunktOdrodzenia();
-  eng::Vec3 PozaEkranemPrawoGora() const;
-  static bool StanGra();
-  int ZywychBosow() const;
-  // ---- effects ----
-  void FieldsEfektow(eng::FieldVisitor& v);
-  bool Gotowy(const eng::Ref<eng::ParticleSystem>& ps, const char* nazwa);
-  void Emituj(eng::ParticleSystem& ps, eng::Vec3 at, int ile);
-  eng::ParticleSystem* NastepnyWPierscieniu(std::vector<eng::Ref<eng::ParticleSystem>>& ring,
-                                            int& id, const char* nazwa);
-  eng::GameObject* Wystaw(eng::SpawnPool* pool, const eng::TemplateRef& szablon, eng::Vec3 at,
-                          eng::Quat rot);
-  eng::GameObject* WystawWSwiecie(const eng::TemplateRef& szablon, eng::Vec3 at,
-                                  eng::Quat rot = eng::Quat::identity());
-  eng::GameObject* WystawNaGui(const eng::TemplateRef& szablon, eng::Vec3 at);
-  void Przelot(const eng::TemplateRef& szablon, eng::Vec3 Poz);
-  void GrajNaBanku2(const eng::AssetRef<AudioEvent>& dzwiek, float vol);
-  eng::AudioClipPtr Losuj(const std::vector<std::string>& klipy, int& ostatni);
-  void Zglos(const std::string& co);
-  static eng::Transform* Sprajt(eng::GameObject& o);
-  static eng::Color KolorMuru();
-  eng::SeqHandle bombaDragonaE_;
-  std::shared_ptr<eng::Prefab> dymSzablon_;  // the copy of FireSmokePart the pool hands out
-  std::vector<std::string> zgloszone_;       // what was missing, logged once each
-  eng::Sequence BombaDragonaE();
+  PositionalSound::Hub HubDzwiekow();
+  EffectService::Hub HubEfektow();
+  // The services the hub forwards to; they read the fields above.
+  PositionalSound dzwieki_;
+  EffectService efekty_;
+  HubLoops petle_;
+  GameOverRevive zycie_;
+  BossRegistry bossy_;
 };

@@ -1,7 +1,7 @@
 #include "frontend/AutoPlay.h"
 
 #include "core/FlowLinks.h"
-#include "director/Master.h"
+#include "core/HubLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -122,7 +122,7 @@ void AutoPlay::Steruj() {
   Dragon* d = Dragon::instance;
   const bool gra =
       FlowLinks::Is(State::Gra) && !FlowLinks::OknoOtwarte() && !FlowLinks::OknoPupUpp();
-  const bool pauza = Master::instance && Master::instance->Pauza;
+  const bool pauza = HubLinks::Pauza();
   if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
     if (palecWDol_) Palec(false);
     doZmiany_ = 0;

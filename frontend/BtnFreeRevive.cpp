@@ -1,9 +1,9 @@
 #include "frontend/BtnFreeRevive.h"
 
+#include "core/EffectService.h"
 #include "core/FlowLinks.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
-#include "director/Master.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
@@ -13,9 +13,9 @@ REGISTER_COMPONENT(BtnFreeRevive);
 
 // The revive itself comes with the video's reward.
 void BtnFreeRevive::OnClick() {
-  if (eng::Vec3 w; Master::instance && FlowLinks::PrzyciskWSwiecie(gameObject(), w)) {
-    Master::instance->BubleSpam(w, 50);
-    Master::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
+  if (eng::Vec3 w; EffectService::instance && FlowLinks::PrzyciskWSwiecie(gameObject(), w)) {
+    EffectService::instance->BubleSpam(w, 50);
+    EffectService::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
   }
   if (AudioManager* a = AudioManager::instance) {
     a->Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);

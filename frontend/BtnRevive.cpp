@@ -1,9 +1,10 @@
 #include "frontend/BtnRevive.h"
 
+#include "core/EffectService.h"
 #include "core/FlowLinks.h"
+#include "core/HubLinks.h"
 #include "director/AudioManager.h"
 #include "director/Inventory.h"
-#include "director/Master.h"
 #include "frontend/Revive_PopUp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,17 +15,17 @@ REGISTER_COMPONENT(BtnRevive);
 
 void BtnRevive::OnClick() {
   Inventory* inv = Inventory::instance;
-  if (!inv || inv->TotalCoin() < Revive_PopUp::kCenaRevive || !Master::instance) {
+  if (!inv || inv->TotalCoin() < Revive_PopUp::kCenaRevive || !HubLinks::JestHub()) {
     eng::Log::Warning("BtnRevive: not enough coins for a revive");
     return;
   }
   AudioManager* a = AudioManager::instance;
   if (a) a->Audio4FromString("Cash", 1, 1);
-  Master::instance->ReviveLiczba += 1;
+  HubLinks::DodajRevive();
   inv->SetTotalCoin(inv->TotalCoin() - Revive_PopUp::kCenaRevive);
   if (eng::Vec3 w; FlowLinks::PrzyciskWSwiecie(gameObject(), w)) {
-    Master::instance->BubleSpam(w, 50);
-    Master::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
+    EffectService::instance->BubleSpam(w, 50);
+    EffectService::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
   }
   if (a) {
     a->Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);

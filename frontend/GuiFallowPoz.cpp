@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "director/Master.h"
+#include "core/HubLinks.h"
 #include "platform/render/Camera.h"
 
 #include "platform/core/FieldVisitor.h"
@@ -22,7 +22,7 @@ void GuiFallowPoz::Awake() {
   follow_->target = Target;
   // Through the world camera the run hub names, as the buttons stand over the castle.
   follow_->SetProjection([](eng::Vec3 world) -> std::optional<eng::Vec3> {
-    eng::Camera* cam = Master::instance ? Master::instance->WorldKameraREal.get() : nullptr;
+    eng::Camera* cam = HubLinks::WorldKameraREal();
     if (!cam) cam = eng::Camera::main();
     if (!cam) return std::nullopt;
     return cam->WorldToViewportPoint(world);

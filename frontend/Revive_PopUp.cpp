@@ -1,7 +1,7 @@
 #include "frontend/Revive_PopUp.h"
 
+#include "core/HubLinks.h"
 #include "director/Inventory.h"
-#include "director/Master.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -28,14 +28,14 @@ void Revive_PopUp::OnDestroy() {
 }
 
 void Revive_PopUp::KupioneRevive() {
-  if (Master::instance) Master::instance->WyjscieZGry();
+  HubLinks::WyjscieZGry();
   eng::Destroy(&gameObject());
 }
 
 void Revive_PopUp::ZakonczGre() {
   eng::Destroy(&gameObject());
-  if (Master::instance) {
-    Master::instance->WyjscieZGry();
+  if (HubLinks::JestHub()) {
+    HubLinks::WyjscieZGry();
   } else {
     eng::Log::Warning("Revive_PopUp: no run hub to end the run");
   }

@@ -1,9 +1,9 @@
 #include "frontend/StoryIntro.h"
 
 #include "core/FlowLinks.h"
+#include "core/HubLinks.h"
 #include "director/DataCr.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +18,7 @@ eng::Sequence StoryIntro::NoweIntroE() {
     data->InstDataKlas->Intro = true;
     data->SaveZmienne();
   }
-  if (Master::instance) Master::instance->intro = true;
+  HubLinks::UstawIntro(true);
   FlowLinks::SchowajUIinMenu();
   FlowLinks::WyczyscPoole();
   FlowLinks::UstawWczytujeCZekaj(true);
@@ -37,7 +37,7 @@ eng::Sequence StoryIntro::NoweIntroE() {
   co_await eng::WaitForSeconds(1);
 
   FlowLinks::PokazBtnSkip(false);
-  if (Master::instance) Master::instance->intro = false;
+  HubLinks::UstawIntro(false);
   // The input lock stays set through the run that follows, as after the full story.
   FlowLinks::SetMyState(GameMode::Gra);
 }

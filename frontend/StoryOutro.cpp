@@ -1,10 +1,10 @@
 #include "frontend/StoryOutro.h"
 
 #include "core/FlowLinks.h"
+#include "core/HubLinks.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +14,7 @@ eng::Sequence StoryOutro::OutroE() {
   DataCr* data = DataCr::instance;
   if (data) data->InstDataKlas->ByloOutro = true;
   FlowLinks::UsunMySetingsBtn();
-  if (Master::instance) Master::instance->intro = true;
+  HubLinks::UstawIntro(true);
   FlowLinks::SchowajUIinMenu();
   FlowLinks::WyczyscPoole();
   FlowLinks::UstawWczytujeCZekaj(true);
@@ -37,6 +37,6 @@ eng::Sequence StoryOutro::OutroE() {
   FlowLinks::Rozjasnianie();
   co_await eng::WaitForSeconds(1);
 
-  if (Master::instance) Master::instance->intro = false;
+  HubLinks::UstawIntro(false);
   FlowLinks::SetMyState(GameMode::Gra);
 }

@@ -1,16 +1,14 @@
 #include "frontend/btnKoniecGry.h"
 
 #include "core/FlowLinks.h"
-#include "director/Master.h"
+#include "core/HubLinks.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(btnKoniecGry);
 
 void btnKoniecGry::OnClick() {
   FlowLinks::Btn_PauzaOff();
-  if (Master* m = Master::instance) {
-    m->WyjscieWymuszone = true;
-    m->WyjscieZGry();
-  }
+  HubLinks::UstawWyjscieWymuszone();
+  HubLinks::WyjscieZGry();
   FlowLinks::ZamknijOkno();
 }

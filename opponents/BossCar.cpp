@@ -1,8 +1,8 @@
 #include "opponents/BossCar.h"
 
+#include "core/HubLinks.h"
 #include "director/AudioManager.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
 #include "opponents/EnemyPojazd.h"
@@ -34,22 +34,11 @@ void BossCar::OnEnable() {
   BossRegistration();
 }
 
-namespace {
-bool Na(const std::vector<eng::Ref<BossCar>>& lista, const BossCar* b) {
-  for (const auto& r : lista) {
-    if (r.get() == b) return true;
-  }
-  return false;
-}
-}  // namespace
-
 // Bosses join only during the chase; a boss enabled again joins no second time.
 void BossCar::BossRegistration() {
-  Master* m = Master::instance;
   LewelMenager* lm = LewelMenager::instance;
-  if (!m || !lm || !lm->Poscig) return;
-  auto& lista = Oczekujacy ? m->ListaBosowOczekujacych : m->ListaBosow;
-  if (!Na(lista, this)) lista.emplace_back(this);
+  if (!HubLinks::JestHub() || !lm || !lm->Poscig) return;
+  HubLinks::DodajBossa(*this);
 }
 
 void BossCar::PrzelaczObiekty(bool zywy) {
@@ -66,9 +55,8 @@ void BossCar::BossDostal(float) { ++Trafienia; }
 void BossCar::Zabity() {
   if (zabity) return;
   zabity = true;
-  Master* m = Master::instance;
-  if (m) m->BossPokonany(this);
-  bool ostatni = !m || (m->ListaBosow.empty() && m->ListaBosowOczekujacych.empty());
+  HubLinks::BossPokonany(this);
+  bool ostatni = HubLinks::BezBosow();
   AudioManager* am = AudioManager::instance;
   if (am && AudioDeth) {
     if (eng::AudioSource* s = am->Audio4Source()) AudioDeth->Play(*s, 1);

@@ -1,9 +1,10 @@
 #include "opponents/Car_.h"
 
-#include "director/AudioManager.h"
+#include "core/EffectService.h"
 #include "core/ExtRandom.h"
+#include "core/PositionalSound.h"
+#include "director/AudioManager.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "opponents/BossCar.h"
 #include "opponents/Car_Life.h"
 #include "opponents/NaEkranie.h"
@@ -38,7 +39,7 @@ void Car_::OnEnable() { Zabity = false; }
 
 void Car_::Dostall(float moc, eng::Vec2 Poz) {
   if (Boos && BossCarSkr) BossCarSkr->BossDostal(moc);
-  if (Master* m = Master::instance) m->ExplodSpamSmall({Poz.x, Poz.y, 0}, &transform());
+  if (EffectService* e = EffectService::instance) e->ExplodSpamSmall({Poz.x, Poz.y, 0});
   DzwiekUderzenia();
   if (!CarLifeSkr || !NaEkranie::PrawoOdLewejKrawedzi(transform().position().x, 1)) return;
   CarLifeSkr->SetLife(CarLifeSkr->Life() - moc);
@@ -53,7 +54,7 @@ void Car_::Dostall(float moc, eng::Vec2 Poz) {
 void Car_::DzwiekUderzenia() {
   AudioManager* am = AudioManager::instance;
   if (!am) return;
-  Master* m = Master::instance;
+  PositionalSound* m = PositionalSound::instance;
   float vol = m ? m->OdlVel(transform().position()) : 1.0f;
   if (MetalSoudEv) {
     if (eng::AudioSource* s = am->Audio1Source()) MetalSoudEv->Play(*s, vol);

@@ -1,9 +1,11 @@
 #include "opponents/EnemyLife.h"
 
-#include "director/AudioManager.h"
+#include "core/EffectService.h"
 #include "core/ExtRandom.h"
+#include "core/HubLinks.h"
+#include "core/PositionalSound.h"
+#include "director/AudioManager.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "opponents/Animal.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
@@ -36,7 +38,7 @@ void EnemyLife::Dostal(eng::Vec3 PozKolizji_, float) {
   if (Zabity) return;
   Zabity = true;
   PozKolizji = PozKolizji_;
-  Master* m = Master::instance;
+  PositionalSound* m = PositionalSound::instance;
   AudioManager* am = AudioManager::instance;
   if (am) {
     if (AudioDeth && ExtRandom<int>::SplitChance()) {
@@ -45,10 +47,8 @@ void EnemyLife::Dostal(eng::Vec3 PozKolizji_, float) {
     }
     am->Audio4FromString("hit", 1, 1);
   }
-  if (m) {
-    m->DethSkinName = SkinName;
-    m->SpamComboGui(transform().position());
-  }
+  HubLinks::UstawDethSkinName(SkinName);
+  if (EffectService* e = EffectService::instance) e->SpamComboGui(transform().position());
   if (AnimalSkr) AnimalSkr->Zabij();
   Usun();
 }

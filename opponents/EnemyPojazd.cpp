@@ -1,8 +1,8 @@
 #include "opponents/EnemyPojazd.h"
 
+#include "core/PositionalSound.h"
 #include "director/AudioManager.h"
 #include "director/LewelMenager.h"
-#include "director/Master.h"
 #include "opponents/BossCar.h"
 #include "opponents/Car_Life.h"
 #include "opponents/NaEkranie.h"
@@ -50,7 +50,7 @@ void EnemyPojazd::Zabij() {
   Zabity = true;
   AudioManager* am = AudioManager::instance;
   if (am && ExploSound) {
-    Master* m = Master::instance;
+    PositionalSound* m = PositionalSound::instance;
     if (eng::AudioSource* s = am->Audio1Source())
       ExploSound->Play(*s, m ? m->OdlVel(transform().position()) : 1.0f);
   }

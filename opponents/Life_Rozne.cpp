@@ -1,7 +1,7 @@
 #include "opponents/Life_Rozne.h"
 
+#include "core/PositionalSound.h"
 #include "director/AudioManager.h"
-#include "director/Master.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"
@@ -30,7 +30,7 @@ void Life_Rozne::Dostal(float Moc) {
   Zabity = true;
   AudioManager* am = AudioManager::instance;
   if (am && DethSound) {
-    Master* m = Master::instance;
+    PositionalSound* m = PositionalSound::instance;
     if (eng::AudioSource* s = am->Audio1Source())
       DethSound->Play(*s, m ? m->OdlVel(transform().position()) : 1.0f);
   }

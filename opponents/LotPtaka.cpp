@@ -1,7 +1,7 @@
 #include "opponents/LotPtaka.h"
 
+#include "core/EffectService.h"
 #include "director/AudioManager.h"
-#include "director/Master.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"
@@ -14,9 +14,9 @@ void LotPtaka::Fields(eng::FieldVisitor& v) { v("Audio", Audio); }
 
 void LotPtaka::Wylacz() {
   eng::Vec3 p = transform().position();
-  if (Master* m = Master::instance) {
+  if (EffectService* m = EffectService::instance) {
     m->BubleSpam(p, 10);
-    m->ExplodSpam(p, &transform());
+    m->ExplodSpam(p);
     m->BombaSpam(p, 6, 1);
     m->SkrawkiSpam(p, 10, {0, 0, 0, 1});
   }

@@ -1,6 +1,6 @@
 #include "opponents/MegaBossSpamer.h"
 
-#include "director/Master.h"
+#include "core/HubLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -22,11 +22,10 @@ void MegaBossSpamer::OnEnable() {
 eng::Sequence MegaBossSpamer::UkrywanieE() {
   while (!JestemGotowyDoSpam) {
     co_await eng::WaitForSeconds(1);
-    Master* m = Master::instance;
-    if (!m) continue;
-    float x = m->PozNeEkranie(transform().position()).x;
+    if (!HubLinks::JestHub()) continue;
+    float x = HubLinks::PozNeEkranie(transform().position()).x;
     if (x > 1.5f || x < 0) {
-      m->PrzechowajBosa(&gameObject());
+      HubLinks::PrzechowajBosa(&gameObject());
       co_return;
     }
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "director/Master.h"
+#include "core/EffectService.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
@@ -24,14 +24,15 @@ void BonusObj::Awake() {
 
 // Read while the pool is spawning it: the score and place of its own request.
 void BonusObj::OnSpawned() {
-  Master* m = Master::instance;
+  EffectService* m = EffectService::instance;
   if (!m) return;
-  if (TekstObj) TekstObj->SetText("+" + std::to_string(m->LastScore));
-  Poz = m->PozScore;
+  if (TekstObj) TekstObj->SetText("+" + std::to_string(m->pola.LastScore));
+  Poz = m->pola.PozScore;
   if (eng::SpawnPool* pool = eng::Pools().Get("GUI")) pool->Despawn(&gameObject(), 3);
 }
 
 // The camera moves on while it stands, so it is placed again every frame.
 void BonusObj::LateUpdate() {
-  if (Master* m = Master::instance; m && trans) trans->SetPosition(m->PozNaGui(Poz, *trans));
+  if (EffectService* m = EffectService::instance; m && trans)
+    trans->SetPosition(m->PozNaGui(Poz, *trans));
 }

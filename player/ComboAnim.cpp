@@ -1,6 +1,6 @@
 #include "player/ComboAnim.h"
 
-#include "director/Master.h"
+#include "core/EffectService.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -19,9 +19,9 @@ void ComboAnim::Fields(eng::FieldVisitor& v) {
 
 // Read while the pool is spawning it: two captions of one frame keep their own places.
 void ComboAnim::OnEnable() {
-  Master* m = Master::instance;
+  EffectService* m = EffectService::instance;
   if (!m) return;
-  Poz = m->PozCombo;
+  Poz = m->pola.PozCombo;
   if (Label) Label->SetLocalScale({0.5f, 0.5f, 0.5f});
   transform().SetPosition(m->PozNaGui(Poz, transform()));
 }

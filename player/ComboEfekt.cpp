@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "director/Master.h"
+#include "core/EffectService.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -28,16 +28,16 @@ int KtoryObrazek(const std::string& rodzaj) {
 
 // Read while the pool is spawning it: the kind, place and target of its own request.
 void ComboEfekt::OnEnable() {
-  Master* m = Master::instance;
+  EffectService* m = EffectService::instance;
   if (!m) return;
   // Any other kind leaves the pictures as they were.
-  if (int k = KtoryObrazek(m->RodzajEfektu); k >= 0) {
+  if (int k = KtoryObrazek(m->pola.RodzajEfektu); k >= 0) {
     for (size_t i = 0; i < RodzajeObj.size(); ++i) {
       if (RodzajeObj[i]) RodzajeObj[i]->SetActive(static_cast<int>(i) == k);
     }
   }
-  Poz = m->PozCombo;
-  target = m->ObiektGetHit;
+  Poz = m->pola.PozCombo;
+  target = m->pola.ObiektGetHit;
   transform().SetLocalScale({1, 1, 1});
   LastPoz = target ? target->position() : Poz;
   transform().SetPosition(m->PozNaGui(LastPoz, transform()));

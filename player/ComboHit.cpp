@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "director/Master.h"
+#include "core/EffectService.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -27,11 +27,11 @@ std::string Liczba(float f) {
 
 // Read while the pool is spawning it: the amount, place and target of its own request.
 void ComboHit::OnEnable() {
-  Master* m = Master::instance;
+  EffectService* m = EffectService::instance;
   if (!m) return;
-  if (Label) Label->SetText("-" + Liczba(m->GetHitAmmount));
-  Poz = m->PozCombo;
-  target = m->ObiektGetHit;
+  if (Label) Label->SetText("-" + Liczba(m->pola.GetHitAmmount));
+  Poz = m->pola.PozCombo;
+  target = m->pola.ObiektGetHit;
   transform().SetLocalScale({1, 1, 1});
   LastPoz = target ? target->position() : Poz;
   transform().SetPosition(m->PozNaGui(LastPoz, transform()));

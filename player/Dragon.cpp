@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/EffectService.h"
 #include "core/FlowLinks.h"
+#include "core/HubLinks.h"
 #include "director/AudioManager.h"
-#include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -140,9 +141,9 @@ void Dragon::OnEnable() {
 eng::Sequence Dragon::StartE() {
   if (Rig) Rig->SetVelocity({5, 20});
   // The blast the dragon drops on leaving the ground is as big as the dragon.
-  if (Master* m = Master::instance; m && m->BombDragonSkr && myKol) {
+  if (EffectService* e = EffectService::instance; e && e->pola.BombDragonSkr && myKol) {
     float r = myKol->radius();
-    m->BombDragonSkr->transform().SetLocalScale({2 * r, 2 * r, r});
+    e->pola.BombDragonSkr->transform().SetLocalScale({2 * r, 2 * r, r});
   }
   co_return;
 }
@@ -251,7 +252,7 @@ void Dragon::Update() {
 
   if (!AudioTrail) return;
   if (Vel > 10 && AudioTrail->mute()) {
-    if (SmokeTraill && Master::instance && Master::instance->AvrFps > 35) {
+    if (SmokeTraill && HubLinks::AvrFps() > 35) {
       SmokeTraill->emitting = true;
     }
     AudioTrail->SetMute(false);
@@ -276,7 +277,7 @@ void Dragon::FixedUpdate() {
 void Dragon::LimityPredkosci() {
   eng::Vec2 v = Rig->velocity();
   if (std::fabs(v.x) > MaxSpeedX && !NaKrawedziT) Rig->SetVelocity(v = {v.x * 0.99f, v.y});
-  if (NaKrawedziT && Master::instance) Rig->AddForce({Master::instance->Przyspieszenie, 0});
+  if (NaKrawedziT && HubLinks::JestHub()) Rig->AddForce({HubLinks::Przyspieszenie(), 0});
   if (std::fabs(v.y) < MaxSpeedY) Rig->SetVelocity(v = {v.x, v.y * 0.99f});
   if (v.x < MinSpeedX) {
     Rig->SetVelocity({v.x * 0.99f, v.y});
@@ -484,7 +485,7 @@ void Dragon::Dig() {
 // main collider coming back on is what keeps it to once per dive.
 void Dragon::BurstOut() {
   if (NurkujT || Kol1Wlaczony()) return;
-  if (Master::instance) Master::instance->MocBonbDrag = TimeG * 0.5f;
+  if (EffectService* e = EffectService::instance) e->pola.MocBonbDrag = TimeG * 0.5f;
   myKol->SetEnabled(true);
   PlayWyskok();
   const eng::Vec2 v = Rig->velocity();
@@ -518,7 +519,7 @@ void Dragon::SpamowanieWBudynku() {
   eng::Vec3 pos = transform().position();
   eng::Vec3 p{pos.x + (myKol ? myKol->radius() : 0) * 0.5f, pos.y, pos.z};
   if ((p - LastPlamaPoz).magnitude() <= 0.4f) return;
-  if (Master::instance) Master::instance->SpamKasownik(p, 0);
+  if (EffectService* e = EffectService::instance) e->SpamKasownik(p);
   LastPlamaPoz = p;
 }
 
@@ -537,7 +538,8 @@ void Dragon::OnCollisionEnter2D(eng::Collision2D& c) {
   if (layer == Layers::Ground) {
     if (Rig && Rig->velocity().y < 0 && c.contactCount() > 0) {
       eng::Vec2 at = c.GetContact(0).point;
-      if (Master::instance) Master::instance->DymSpam({at.x, at.y, 0}, 3, 3, {0.5f, 0.5f, 0.5f, 1});
+      if (EffectService* e = EffectService::instance)
+        e->DymSpam({at.x, at.y, 0}, 3, 3, {0.5f, 0.5f, 0.5f, 1});
     }
     ZmienPetle(SnowSound);
   } else if (layer == Layers::Bricks || layer == Layers::BricksPlain) {
@@ -571,9 +573,9 @@ eng::Sequence Dragon::InBoostFingerE_0(eng::Vec2) {
   if (AudioManager::instance && boostClip_) AudioManager::instance->Audio4S(boostClip_, 1, 1);
   LawaBoost* lawa = LawaBoostSprajty ? LawaBoostSprajty->GetComponent<LawaBoost>() : nullptr;
   if (lawa) lawa->WlaczEfektWizual();
-  if (Master::instance) Master::instance->SlowMooo(0.1f, 0.08f);
+  HubLinks::SlowMooo(0.1f, 0.08f);
   co_await eng::NextFrame();
-  if (Master::instance) Master::instance->SlowMooo(1, 0.6f);
+  HubLinks::SlowMooo(1, 0.6f);
   double czas = 0;
   while (czas < 1 - 1e-4) {
     co_await eng::WaitForFixedUpdate();

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/EffectService.h"
 #include "core/FlowLinks.h"
+#include "core/HubLinks.h"
 #include "core/Layers.h"
 #include "director/AudioManager.h"
 #include "director/Inventory.h"
-#include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "director/SpamWorld.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -38,14 +39,14 @@ REGISTER_COMPONENT(Player);
 namespace {
 
 PlayerManager* Pm() { return PlayerManager::instance; }
-Master* Hub() { return Master::instance; }
+EffectService* Efekty() { return EffectService::instance; }
 
 eng::Transform* KontenerRunu() { return FlowLinks::DoSkasowania(); }
 
 bool WGrze() { return FlowLinks::Is(GameMode::Gra); }
 
 void Wstrzasnij() {
-  if (Hub() && Hub()->ProKam) Hub()->ProKam->Shake(0);
+  if (eng::FollowCamera2D* k = HubLinks::ProKam()) k->Shake(0);
 }
 
 void Explo2() {
@@ -84,7 +85,7 @@ void Player::Methods(eng::MethodTable& t) {
 // ---- lifecycle ----
 
 void Player::Awake() {
-  if (Finger_ && Hub()) Hub()->FingerDragon = true;
+  if (Finger_) HubLinks::UstawFingerDragon(true);
   Rig = gameObject().GetComponent<eng::Rigidbody2D>();
   trans = &transform();
   DragonSkr = gameObject().GetComponent<Dragon>();
@@ -135,8 +136,9 @@ void Player::ZbudujOgon() {
 
 eng::Sequence Player::PierwszaSekundaE() {
   co_await eng::WaitForSeconds(1);
-  if (!Finger_ || !Hub() || !Hub()->ProKam) co_return;
-  if (eng::CameraTarget* t = Hub()->ProKam->GetCameraTarget(&transform())) t->offset = {-30, -5};
+  eng::FollowCamera2D* kam = HubLinks::ProKam();
+  if (!Finger_ || !kam) co_return;
+  if (eng::CameraTarget* t = kam->GetCameraTarget(&transform())) t->offset = {-30, -5};
 }
 
 // ---- life ----
@@ -215,8 +217,8 @@ void Player::PokazRyse(int i) {
         eng::Random::Range(0, static_cast<int>(ImpactSounds.size())))];
     a->Audio2S(eng::AudioSystem::Get().LoadClip(name), eng::Random::Range(0.89f, 1.22f), 1);
   }
-  if (Hub() && Rozw2D[static_cast<size_t>(i)]) {
-    Hub()->SkrawkiSpam(Rozw2D[static_cast<size_t>(i)]->transform().position(), 8, MojKolor);
+  if (Efekty() && Rozw2D[static_cast<size_t>(i)]) {
+    Efekty()->SkrawkiSpam(Rozw2D[static_cast<size_t>(i)]->transform().position(), 8, MojKolor);
   }
 }
 
@@ -270,11 +272,11 @@ void Player::SpamujSkrawek(eng::Vec3 Poz) {
       rb->SetAngularVelocity(static_cast<float>(eng::Random::Range(-1000, 1000)));
     }
     // Scraps go back to the pool with the rest once far off screen.
-    if (s && Hub()) Hub()->ZapiszObiektPooli(s->transform());
+    if (s) HubLinks::ZapiszObiektPooli(s->transform());
   }
-  if (Hub()) {
-    Hub()->KamienieCeglaSpam(Poz, 10, {0, 0, 0, 1});
-    Hub()->SpamPekniecie(Poz, eng::Random::Range(0.7f, 1.0f));
+  if (EffectService* e = Efekty()) {
+    e->KamienieCeglaSpam(Poz, 10, {0, 0, 0, 1});
+    e->SpamPekniecie(Poz, eng::Random::Range(0.7f, 1.0f));
   }
 }
 
@@ -288,7 +290,7 @@ void Player::Zabity() {
 }
 
 void Player::Wybuch(eng::Vec3 p, int skrawki, int dymy) {
-  if (Master* m = Hub()) {
+  if (EffectService* m = Efekty()) {
     m->SkrawkiSpam(p, skrawki, MojKolor);
     m->IskrySpam(p, 10);
     for (int i = 0; i < dymy; ++i) {
@@ -308,15 +310,15 @@ eng::Sequence Player::DethE() {
   }
   if (SrodekTrail) SrodekTrail->SetParent(KontenerRunu(), true);
   if (DragonSkr && DragonSkr->MaskaKolka) DragonSkr->MaskaKolka->gameObject().SetActive(false);
-  if (Hub()) Hub()->SlowMooo(0.05f, 0.08f);
+  HubLinks::SlowMooo(0.05f, 0.08f);
   co_await eng::WaitForSeconds(0.09);
 
-  if (Hub()) Hub()->SlowMooo(1, 0.3f);
+  HubLinks::SlowMooo(1, 0.3f);
   if (Kontener) {
     Kontener->SetActive(false);
-    if (Hub()) Hub()->OstaniaPozycja = Kontener->transform().position();
-  } else if (Hub()) {
-    Hub()->OstaniaPozycja = transform().position();
+    HubLinks::UstawOstaniaPozycja(Kontener->transform().position());
+  } else {
+    HubLinks::UstawOstaniaPozycja(transform().position());
   }
   if (KsiezAnim::instance) StartSequence(UpadekKsiezniczkiE());
 
@@ -325,7 +327,7 @@ eng::Sequence Player::DethE() {
       if (!m) continue;
       eng::Vec3 p = m->transform().position();
       m->gameObject().SetActive(false);
-      if (Master* h = Hub()) {
+      if (EffectService* h = Efekty()) {
         h->SkrawkiSpam(p, 10, MojKolor);
         h->BubleSpam(p, 10);
         h->SpamCartoonSmoke(p);
@@ -335,7 +337,7 @@ eng::Sequence Player::DethE() {
   }
 
   const eng::Vec3 p = transform().position();
-  if (Master* m = Hub()) {
+  if (EffectService* m = Efekty()) {
     m->SkrawkiSpam(p, 10, MojKolor);
     m->IskrySpam(p, 10);
     for (int i = 0; i < 4; ++i) {
@@ -361,7 +363,7 @@ eng::Sequence Player::DethE() {
   }
 
   if (SrodekTrail) SrodekTrail->SetParent(KontenerRunu(), true);
-  if (Hub()) Hub()->GameOver();
+  HubLinks::GameOver();
   gameObject().SetActive(false);
 }
 
@@ -374,7 +376,7 @@ eng::Sequence Player::UpadekKsiezniczkiE() {
   eng::Quat rot = rider->transform().rotation();
   rider->transform().SetParent(KontenerRunu(), true);
   rider->gameObject().SetActive(false);
-  if (Hub()) Hub()->DymSpam(p, 3, 5, {1, 0.5f, 0.7f, 1});
+  if (Efekty()) Efekty()->DymSpam(p, 3, 5, {1, 0.5f, 0.7f, 1});
   auto& res = eng::Engine::Get().resources();
   const char* rip = "A_Pref/RIP";
   eng::SpawnPool* pool = eng::Pools().Get("P");
@@ -384,8 +386,8 @@ eng::Sequence Player::UpadekKsiezniczkiE() {
     co_return;
   }
   eng::GameObject* grob = pool->Spawn(szablon, p, rot);
-  if (grob && Hub() && Hub()->ProKam)
-    Hub()->ProKam->AddCameraTarget(&grob->transform(), 1, 1, 0.2f);
+  if (eng::FollowCamera2D* k = HubLinks::ProKam(); grob && k)
+    k->AddCameraTarget(&grob->transform(), 1, 1, 0.2f);
   if (grob) pool->Despawn(grob, 8);
 }
 
@@ -396,10 +398,10 @@ eng::Sequence Player::SprPozSmoka() {
     co_await eng::WaitForSeconds(1);
     SpamWorld* sw = SpamWorld::instance;
     if (!WGrze() || !sw) continue;
-    if (sw->PozOfEnd.x - transform().position().x < 50 && Hub()) {
-      Hub()->SlowMooo(0.2f, 0.1f);
+    if (sw->PozOfEnd.x - transform().position().x < 50 && HubLinks::JestHub()) {
+      HubLinks::SlowMooo(0.2f, 0.1f);
       co_await eng::WaitForSeconds(0.3);
-      if (Hub()) Hub()->SlowMooo(1, 0.4f);
+      HubLinks::SlowMooo(1, 0.4f);
     }
     eng::Vec3 p = transform().position();
     if (p.y < sw->PozOfEnd.y - 200) {
@@ -425,15 +427,16 @@ eng::Sequence Player::SmokCzasowyE() {
 void Player::WylaczSmoka() {
   PlayerManager* pm = Pm();
   if (pm && !pm->Boost) pm->Niesmierelnyy = false;
-  if (Finger_ && Hub()) Hub()->FingerDragon = false;
+  if (Finger_) HubLinks::UstawFingerDragon(false);
   const eng::Vec3 p = transform().position();
   AudioManager* a = AudioManager::instance;
   if (a) a->Audio3FromString("ROBOTIC_T", 1, 1);
-  if (Master* m = Hub()) {
+  if (EffectService* m = Efekty()) {
     m->BombaSpam(p, 8, 1);
-    m->ExplodSpam(p, nullptr);
-    if (a && m->ExploAudio) {
-      if (eng::AudioSource* s = a->Audio2Source()) m->ExploAudio->Play(*s, 1);
+    m->ExplodSpam(p);
+    AudioEvent* wybuch = HubLinks::ExploAudio();
+    if (a && wybuch) {
+      if (eng::AudioSource* s = a->Audio2Source()) wybuch->Play(*s, 1);
     }
   }
   Inventory* inv = Inventory::instance;

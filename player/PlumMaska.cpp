@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "director/Master.h"
+#include "core/EffectService.h"
 #include "director/PlayerManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -38,8 +38,8 @@ eng::Sequence PlumMaska::ZanikanieE() {
   for (;;) {
     co_await eng::WaitForSeconds(0.1);
     if (eng::Random::Range(0, 2) == 0) {
-      if (Master::instance) {
-        Master::instance->DymSpam(transform().position(), 1, SizeMin * 2, {0, 1, 0, 1});
+      if (EffectService* e = EffectService::instance) {
+        e->DymSpam(transform().position(), 1, SizeMin * 2, {0, 1, 0, 1});
       }
     }
     std::erase_if(PlamkiSprajty, [](const eng::Ref<eng::Renderer>& r) { return !r; });

@@ -1,8 +1,8 @@
 #include "player/TrigerDragon.h"
 
+#include "core/HubLinks.h"
 #include "director/AudioManager.h"
 #include "director/Inventory.h"
-#include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"
@@ -45,7 +45,7 @@ eng::Sequence TrigerDragon::TruciznaE() {
   while (WTruzciznie) {
     co_await eng::WaitForSeconds(0.01);
     ++TikiTrucizny;
-    uint32_t maska = Master::instance ? Master::instance->LayerPoison : Layers::Poison.mask();
+    uint32_t maska = HubLinks::JestHub() ? HubLinks::LayerPoison() : Layers::Poison.mask().bits;
     eng::Vec3 p = transform().position();
     if (eng::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, 1, Kol, maska) == 0) WTruzciznie = false;
     if (Rig && !(Dragon::instance && Dragon::instance->NurkujT)) Rig->AddForce({0, 300});

@@ -1,6 +1,6 @@
 #include "services/MyIronSource.h"
 
-#include "director/Master.h"
+#include "core/HubLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -54,7 +54,7 @@ bool MyIronSource::isInterstitialReady() const { return false; }
 bool MyIronSource::isRewardedVideoAvailable() const { return false; }
 
 void MyIronSource::RewardedVideoAdRewardedEvent() {
-  if (JakaNagroda == RewardType::Revive && Master::instance) Master::instance->ReviveLiczba += 1;
+  if (JakaNagroda == RewardType::Revive) HubLinks::DodajRevive();
 }
 
 void MyIronSource::RewardedVideoAdClosedEvent() { eng::Log::Debug("RewardedVideoAdClosedEvent"); }

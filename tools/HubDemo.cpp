@@ -1,9 +1,9 @@
 #include "tools/HubDemo.h"
 
 #include "core/FlowLinks.h"
+#include "core/HubLinks.h"
 #include "director/DataCr.h"
 #include "director/Inventory.h"
-#include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -42,7 +42,7 @@ void HubDemo::PoczatekRunu() {
     inv->Inicjalizee();
   }
   if (PlayerManager* pm = PlayerManager::instance) pm->Reset();
-  if (Master* m = Master::instance) m->StartSequence(m->SprawdzaCzySpZombi());
+  HubLinks::SprawdzaCzySpZombi(*this);
 }
 
 eng::Sequence HubDemo::ScenariuszE() {
@@ -57,24 +57,23 @@ eng::Sequence HubDemo::ScenariuszE() {
   FlowLinks::BtnPlayGame(nullptr);
   PoczatekRunu();
   co_await eng::WaitForSeconds(2);
-  Master* m = Master::instance;
-  if (!m) co_return;
+  if (!HubLinks::JestHub()) co_return;
 
   eng::Log::Info("HubDemo: slow motion to ", SlowMoFactor);
-  m->SlowMooo(SlowMoFactor, 0.2f);
+  HubLinks::SlowMooo(SlowMoFactor, 0.2f);
   co_await eng::WaitForSecondsRealtime(1.5);
-  m->SlowMooo(1, 0.3f);
+  HubLinks::SlowMooo(1, 0.3f);
   co_await eng::WaitForSecondsRealtime(1);
 
   eng::Log::Info("HubDemo: a death with a revive held");
-  m->ReviveLiczba += 1;
-  m->OstaniaPozycja = {0, 5, 0};
-  m->GameOver();
-  co_await eng::WaitWhile([] { return Master::instance && Master::instance->GameOverB; });
+  HubLinks::DodajRevive();
+  HubLinks::UstawOstaniaPozycja({0, 5, 0});
+  HubLinks::GameOver();
+  co_await eng::WaitWhile([] { return HubLinks::GameOverB(); });
   co_await eng::WaitForSeconds(2);
 
   eng::Log::Info("HubDemo: a death with nothing held");
-  if (Master::instance) Master::instance->GameOver();
+  HubLinks::GameOver();
   co_await eng::WaitUntil([] { return W(GameMode::KoniecGry); });
   co_await eng::WaitForSeconds(3);
   eng::Log::Info("HubDemo: done");

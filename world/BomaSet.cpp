@@ -1,6 +1,7 @@
 #include "world/BomaSet.h"
 
-#include "director/Master.h"
+#include "core/EffectService.h"
+#include "core/HubLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
@@ -35,10 +36,10 @@ void BomaSet::Awake() {
 // The size and time of this blast are the ones written by the request that spawned it,
 // read now: a second request in the same frame writes its own before its own spawn.
 void BomaSet::OnSpawned() {
-  Master* m = Master::instance;
+  EffectService* m = EffectService::instance;
   if (m) {
-    EndSize = m->SizeBomb;
-    time = m->TimeBomb;
+    EndSize = m->pola.SizeBomb;
+    time = m->pola.TimeBomb;
     m->BombPartSpam(transform().position(), EndSize, time + 0.2f);
   }
   jestSlowMo = false;
@@ -49,7 +50,7 @@ void BomaSet::OnSpawned() {
 }
 
 void BomaSet::NaKoniec() {
-  if (jestSlowMo && Master::instance) Master::instance->SlowMooo(1, 0.4f);
+  if (jestSlowMo) HubLinks::SlowMooo(1, 0.4f);
   if (!gameObject().activeInHierarchy()) return;
   if (eng::SpawnPool* pool = eng::Pools().Get("P")) pool->Despawn(&gameObject());
 }

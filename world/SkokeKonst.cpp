@@ -1,6 +1,7 @@
 #include "world/SkokeKonst.h"
 
-#include "director/Master.h"
+#include "core/EffectService.h"
+#include "core/HubLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -20,13 +21,13 @@ void SkokeKonst::Fields(eng::FieldVisitor& v) {
 void SkokeKonst::OnSpawned() {
   if (!Parti) Parti = GetComponent<eng::ParticleSystem>();
   if (Parti) Parti->Play();
-  Master* m = Master::instance;
+  EffectService* m = EffectService::instance;
   if (!m) return;
-  Target = m->TargetNasmoke;
-  LokalPos = m->PozLokalSmoke;
-  jakDlugo = m->JakDlugoFire;
+  Target = m->pola.TargetNasmoke;
+  LokalPos = m->pola.PozLokalSmoke;
+  jakDlugo = m->pola.JakDlugoFire;
   // A slow machine smokes a fifth as long.
-  StartSequence(DymE(m->AvrFps < 25 ? jakDlugo / 5 : jakDlugo));
+  StartSequence(DymE(HubLinks::AvrFps() < 25 ? jakDlugo / 5 : jakDlugo));
 }
 
 eng::Sequence SkokeKonst::DymE(float czas) {

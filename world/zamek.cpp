@@ -1,7 +1,7 @@
 #include "world/zamek.h"
 
 #include "core/FlowLinks.h"
-#include "director/Master.h"
+#include "core/HubLinks.h"
 #include "director/PlayerManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -40,7 +40,7 @@ void zamek::HetHitF() {
   eng::Log::Debug("HIt");
   if (rozbity) return;
   if (WiezaSkr) WiezaSkr->WiezHit();
-  if (Master::instance) Master::instance->SlowMooo(0.2f, 0.1f);
+  HubLinks::SlowMooo(0.2f, 0.1f);
   StartSequence(HetHitE());
   rozbity = true;
   eng::Tween::RotateLocal(transform(), {0, 0, -20}, 2.5f).SetEase(eng::Ease::Punch);
@@ -51,7 +51,7 @@ eng::Sequence zamek::HetHitE() {
   if (WiezaSkr && WiezaSkr->KsiezWwiezySkr) WiezaSkr->KsiezWwiezySkr->RunZwiezy();
   co_await eng::WaitForSeconds(0.8);
   if (Koliderrr) Koliderrr->SetActive(false);
-  if (Master::instance) Master::instance->SlowMooo(1, 0.5f);
+  HubLinks::SlowMooo(1, 0.5f);
 }
 
 void zamek::SprawdzajPozycjeSmokaFF() {
@@ -89,8 +89,6 @@ eng::Sequence zamek::KoniecZarowkiE() {
   co_await eng::WaitForSecondsRealtime(1.4);
   FlowLinks::UstawJestZarowkaEfekt(true);
   FlowLinks::Btn_PauzaOff();
-  if (Master* m = Master::instance) {
-    m->WyjscieWymuszone = true;
-    m->WyjscieZGry();
-  }
+  HubLinks::UstawWyjscieWymuszone();
+  HubLinks::WyjscieZGry();
 }

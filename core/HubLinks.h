@@ -1,0 +1,70 @@
+#pragma once
+// What the leaves read and ask of the run hub besides its effects and sounds (those are
+// EffectService and PositionalSound): each reads as nothing (0, false, null, no-op) while
+// there is no hub.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+class Camera;
+class Component;
+class FollowCamera2D;
+class GameObject;
+class Transform;
+}  // namespace eng
+
+class AudioEvent;
+class BossCar;
+
+namespace HubLinks {
+
+// Whether a run hub exists.
+bool JestHub();
+
+// ---- time and pace ----
+// The time factor.
+float _time();
+void SlowMooo(float TimeToSlow, float _Time);
+bool Pauza();
+void UstawFingerDragon(bool FingerDragon);
+float AvrFps();
+// The extra speed allowance, growing with the distance run.
+float Przyspieszenie();
+
+// ---- the scene's objects ----
+eng::Camera* WorldKameraREal();
+eng::FollowCamera2D* ProKam();
+// Buildings, bricks and poison layers.
+uint32_t LayerPoison();
+AudioEvent* ExploAudio();
+
+// ---- the end of a life ----
+void GameOver();
+bool GameOverB();
+void WyjscieZGry();
+void UstawWyjscieWymuszone();
+// One revive more in stock.
+void DodajRevive();
+void UstawOstaniaPozycja(eng::Vec3 p);
+// Starts the 8-second zombie check on `host`.
+void SprawdzaCzySpZombi(eng::Component& host);
+
+// ---- run state ----
+void UstawIntro(bool intro);
+void ZapiszObiektPooli(eng::Transform& t);
+// Written by a killer just before it spawns the corpse.
+void UstawDethSkinName(const std::string& skin);
+
+// ---- bosses ----
+// Joins the fighting or the waiting bosses, by its waiting flag, once.
+void DodajBossa(BossCar& boss);
+void BossPokonany(BossCar* boss);
+// Neither fighting nor waiting bosses (true without a hub).
+bool BezBosow();
+void PrzechowajBosa(eng::GameObject* BossDoPrzech);
+// The main camera's screen point as shares of the screen.
+eng::Vec3 PozNeEkranie(eng::Vec3 Poz);
+
+}  // namespace HubLinks

@@ -1,0 +1,85 @@
+#include "core/HubLinks.h"
+
+#include <algorithm>
+
+#include "director/Master.h"
+#include "opponents/BossCar.h"
+#include "platform/core/Component.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera2D.h"
+
+namespace HubLinks {
+namespace {
+
+Master* Hub() { return Master::instance; }
+
+}  // namespace
+
+bool JestHub() { return Hub() != nullptr; }
+
+float _time() { return Hub() ? Hub()->_time() : 0.0f; }
+void SlowMooo(float TimeToSlow, float _Time) {
+  if (Hub()) Hub()->SlowMooo(TimeToSlow, _Time);
+}
+bool Pauza() { return Hub() && Hub()->Pauza; }
+void UstawFingerDragon(bool FingerDragon) {
+  if (Hub()) Hub()->FingerDragon = FingerDragon;
+}
+float AvrFps() { return Hub() ? Hub()->AvrFps : 0.0f; }
+float Przyspieszenie() { return Hub() ? Hub()->Przyspieszenie : 0.0f; }
+
+eng::Camera* WorldKameraREal() { return Hub() ? Hub()->WorldKameraREal.get() : nullptr; }
+eng::FollowCamera2D* ProKam() { return Hub() ? Hub()->ProKam.get() : nullptr; }
+uint32_t LayerPoison() { return Hub() ? Hub()->LayerPoison.bits : 0u; }
+AudioEvent* ExploAudio() { return Hub() ? Hub()->ExploAudio.get() : nullptr; }
+
+void GameOver() {
+  if (Hub()) Hub()->GameOver();
+}
+bool GameOverB() { return Hub() && Hub()->GameOverB; }
+void WyjscieZGry() {
+  if (Hub()) Hub()->WyjscieZGry();
+}
+void UstawWyjscieWymuszone() {
+  if (Hub()) Hub()->WyjscieWymuszone = true;
+}
+void DodajRevive() {
+  if (Hub()) Hub()->ReviveLiczba += 1;
+}
+void UstawOstaniaPozycja(eng::Vec3 p) {
+  if (Hub()) Hub()->OstaniaPozycja = p;
+}
+void SprawdzaCzySpZombi(eng::Component& host) {
+  if (Hub()) host.StartSequence(Hub()->SprawdzaCzySpZombi());
+}
+
+void UstawIntro(bool intro) {
+  if (Hub()) Hub()->intro = intro;
+}
+void ZapiszObiektPooli(eng::Transform& t) {
+  if (Hub()) Hub()->ZapiszObiektPooli(t);
+}
+void UstawDethSkinName(const std::string& skin) {
+  if (Hub()) Hub()->DethSkinName = skin;
+}
+
+void DodajBossa(BossCar& boss) {
+  if (!Hub()) return;
+  auto& lista = boss.Oczekujacy ? Hub()->ListaBosowOczekujacych : Hub()->ListaBosow;
+  for (const auto& r : lista) {
+    if (r.get() == &boss) return;
+  }
+  lista.emplace_back(&boss);
+}
+void BossPokonany(BossCar* boss) {
+  if (Hub()) Hub()->BossPokonany(boss);
+}
+bool BezBosow() {
+  return !Hub() || (Hub()->ListaBosow.empty() && Hub()->ListaBosowOczekujacych.empty());
+}
+void PrzechowajBosa(eng::GameObject* BossDoPrzech) {
+  if (Hub()) Hub()->PrzechowajBosa(BossDoPrzech);
+}
+eng::Vec3 PozNeEkranie(eng::Vec3 Poz) { return Hub() ? Hub()->PozNeEkranie(Poz) : eng::Vec3{}; }
+
+}  // namespace HubLinks
