@@ -1,8 +1,8 @@
 #include "frontend/BtnRevive.h"
 
-#include "director/AudioManager.h"
+#include "core/AudioLinks.h"
+#include "core/RunLinks.h"
 #include "director/IntMenager.h"
-#include "director/Inventory.h"
 #include "director/Master.h"
 #include "frontend/Revive_PopUp.h"
 #include "platform/core/GameObject.h"
@@ -13,23 +13,22 @@
 REGISTER_COMPONENT(BtnRevive);
 
 void BtnRevive::OnClick() {
-  Inventory* inv = Inventory::instance;
-  if (!inv || inv->TotalCoin() < Revive_PopUp::kCenaRevive || !Master::instance) {
+  if (!RunLinks::JestInventory() || RunLinks::TotalCoin() < Revive_PopUp::kCenaRevive ||
+      !Master::instance) {
     eng::Log::Warning("BtnRevive: not enough coins for a revive");
     return;
   }
-  AudioManager* a = AudioManager::instance;
-  if (a) a->Audio4FromString("Cash", 1, 1);
+  AudioLinks::Audio4FromString("Cash", 1, 1);
   Master::instance->ReviveLiczba += 1;
-  inv->SetTotalCoin(inv->TotalCoin() - Revive_PopUp::kCenaRevive);
+  RunLinks::SetTotalCoin(RunLinks::TotalCoin() - Revive_PopUp::kCenaRevive);
   if (IntMenager* im = IntMenager::instance) {
     eng::Vec3 w = im->PrzyciskWSwiecie(gameObject());
     Master::instance->BubleSpam(w, 50);
     Master::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
   }
-  if (a) {
-    a->Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);
-    a->Audio2FromString("Splash", eng::Random::Range(0.89f, 1.22f), 1);
+  if (AudioLinks::JestAudioManager()) {
+    AudioLinks::Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);
+    AudioLinks::Audio2FromString("Splash", eng::Random::Range(0.89f, 1.22f), 1);
   }
   if (Revive_PopUp::instance) Revive_PopUp::instance->KupioneRevive();
 }

@@ -1,6 +1,6 @@
 #include "frontend/Revive_PopUp.h"
 
-#include "director/Inventory.h"
+#include "core/RunLinks.h"
 #include "director/Master.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -19,7 +19,7 @@ void Revive_PopUp::Methods(eng::MethodTable& t) {
 
 void Revive_PopUp::Awake() {
   instance = this;
-  const bool stac = Inventory::instance && Inventory::instance->TotalCoin() >= kCenaRevive;
+  const bool stac = RunLinks::JestInventory() && RunLinks::TotalCoin() >= kCenaRevive;
   if (BtnRevive) BtnRevive->SetActive(stac);
 }
 

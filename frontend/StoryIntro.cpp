@@ -1,10 +1,10 @@
 #include "frontend/StoryIntro.h"
 
-#include "director/DataCr.h"
+#include "core/LevelLinks.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
 #include "director/IntMenager.h"
-#include "director/LewelMenager.h"
 #include "director/Master.h"
-#include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -13,10 +13,10 @@ eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
   flow->SetAlphaZaslepki(1);
   if (flow->MySetingsBtn) eng::Destroy(flow->MySetingsBtn.get());
   if (flow->BtnSkip) flow->BtnSkip->SetActive(true);
-  if (DataCr* data = DataCr::instance) {
+  if (PlayerData* pd = ProfileLinks::InstDataKlas()) {
     // Seen from now on, even if skipped: the skip reloads the scene into the menu.
-    data->InstDataKlas->Intro = true;
-    data->SaveZmienne();
+    pd->Intro = true;
+    ProfileLinks::SaveZmienne();
   }
   if (Master::instance) Master::instance->intro = true;
   for (auto& o : flow->UIinMenu) {
@@ -25,12 +25,11 @@ eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
   flow->WyczyscPoole();
   flow->WczytujeCZekaj = true;
 
-  LewelMenager* lm = LewelMenager::instance;
-  SpamWorld* sw = SpamWorld::instance;
-  if (lm) lm->Reset();
-  if (lm && sw) {
-    sw->PozOfEnd = sw->PozStart;
-    eng::SeqHandle load = sw->StartSequence(sw->WczytajLewelZamekwMenu(lm->KtoryZamekFF(0, 0)));
+  LevelLinks::Reset();
+  if (LevelLinks::JestLewelMenager() && LevelLinks::JestSpamWorld()) {
+    LevelLinks::UstawPozOfEnd(LevelLinks::PozStart());
+    eng::SeqHandle load = LevelLinks::StartSequenceSpamWorld(
+        LevelLinks::WczytajLewelZamekwMenu(LevelLinks::KtoryZamekFF(0, 0)));
     co_await load;
   } else {
     eng::Log::Error("StoryIntro: no level manager or streamer for the story's castle");

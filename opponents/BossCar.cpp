@@ -1,7 +1,7 @@
 #include "opponents/BossCar.h"
 
-#include "director/AudioManager.h"
-#include "director/LewelMenager.h"
+#include "core/AudioLinks.h"
+#include "core/LevelLinks.h"
 #include "director/Master.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
@@ -46,8 +46,7 @@ bool Na(const std::vector<eng::Ref<BossCar>>& lista, const BossCar* b) {
 // Bosses join only during the chase; a boss enabled again joins no second time.
 void BossCar::BossRegistration() {
   Master* m = Master::instance;
-  LewelMenager* lm = LewelMenager::instance;
-  if (!m || !lm || !lm->Poscig) return;
+  if (!m || !LevelLinks::Poscig()) return;
   auto& lista = Oczekujacy ? m->ListaBosowOczekujacych : m->ListaBosow;
   if (!Na(lista, this)) lista.emplace_back(this);
 }
@@ -69,9 +68,8 @@ void BossCar::Zabity() {
   Master* m = Master::instance;
   if (m) m->BossPokonany(this);
   bool ostatni = !m || (m->ListaBosow.empty() && m->ListaBosowOczekujacych.empty());
-  AudioManager* am = AudioManager::instance;
-  if (am && AudioDeth) {
-    if (eng::AudioSource* s = am->Audio4Source()) AudioDeth->Play(*s, 1);
+  if (AudioDeth) {
+    if (eng::AudioSource* s = AudioLinks::Audio4Source()) AudioDeth->Play(*s, 1);
   }
   PrzelaczObiekty(false);
   for (auto& c : CarSkr) {
@@ -80,9 +78,9 @@ void BossCar::Zabity() {
   for (auto& p : EnemyPojazdSkr) {
     if (p) p->Zabij();
   }
-  if (ostatni && am) {
-    if (am->MusicSource) am->MusicSource->Stop();
-    am->PlayJingleSound("0_Victory Ivo Marlan", 0.95f);
+  if (ostatni) {
+    if (eng::AudioSource* muzyka = AudioLinks::MusicSource()) muzyka->Stop();
+    AudioLinks::PlayJingleSound("0_Victory Ivo Marlan", 0.95f);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "opponents/EnemyLife.h"
 
-#include "director/AudioManager.h"
+#include "core/AudioLinks.h"
 #include "core/ExtRandom.h"
-#include "director/LewelMenager.h"
+#include "core/LevelLinks.h"
 #include "director/Master.h"
 #include "opponents/Animal.h"
 #include "opponents/OddajDoPuli.h"
@@ -23,13 +23,13 @@ void EnemyLife::Fields(eng::FieldVisitor& v) {
 
 void EnemyLife::OnEnable() {
   Zabity = false;
-  if (LewelMenager* lm = LewelMenager::instance)
-    OddajDoPuli::DodajDoListy(lm->ZombiWGrzee, transform());
+  if (LevelLinks::ListaTrans* zombi = LevelLinks::ZombiWGrzee())
+    OddajDoPuli::DodajDoListy(*zombi, transform());
 }
 
 void EnemyLife::OnDisable() {
-  if (LewelMenager* lm = LewelMenager::instance)
-    OddajDoPuli::UsunZListy(lm->ZombiWGrzee, transform());
+  if (LevelLinks::ListaTrans* zombi = LevelLinks::ZombiWGrzee())
+    OddajDoPuli::UsunZListy(*zombi, transform());
 }
 
 void EnemyLife::Dostal(eng::Vec3 PozKolizji_, float) {
@@ -37,13 +37,12 @@ void EnemyLife::Dostal(eng::Vec3 PozKolizji_, float) {
   Zabity = true;
   PozKolizji = PozKolizji_;
   Master* m = Master::instance;
-  AudioManager* am = AudioManager::instance;
-  if (am) {
+  if (AudioLinks::JestAudioManager()) {
     if (AudioDeth && ExtRandom<int>::SplitChance()) {
-      if (eng::AudioSource* s = am->Audio2Source())
+      if (eng::AudioSource* s = AudioLinks::Audio2Source())
         AudioDeth->Play(*s, m ? m->OdlVel(transform().position()) : 1.0f);
     }
-    am->Audio4FromString("hit", 1, 1);
+    AudioLinks::Audio4FromString("hit", 1, 1);
   }
   if (m) {
     m->DethSkinName = SkinName;

@@ -1,10 +1,10 @@
 #include "tools/HubDemo.h"
 
-#include "director/DataCr.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
+#include "core/RunLinks.h"
 #include "director/IntMenager.h"
-#include "director/Inventory.h"
 #include "director/Master.h"
-#include "director/PlayerManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -38,19 +38,16 @@ bool W(IntMenager::State s) { return Flow() && Flow()->Is(s); }
 
 // The steps of the run start that the game flow does not take yet.
 void HubDemo::PoczatekRunu() {
-  if (Inventory* inv = Inventory::instance) {
-    inv->Reset();
-    inv->Inicjalizee();
-  }
-  if (PlayerManager* pm = PlayerManager::instance) pm->Reset();
+  RunLinks::ResetInventory();
+  RunLinks::Inicjalizee();
+  RunLinks::ResetPlayerManager();
   if (Flow() && Master::instance) Flow()->StartSequence(Master::instance->SprawdzaCzySpZombi());
 }
 
 eng::Sequence HubDemo::ScenariuszE() {
   co_await eng::NextFrame();
   eng::Engine::Get().scenes().LoadScene("Main");
-  if (DataCr::instance && DataCr::instance->InstDataKlas)
-    DataCr::instance->InstDataKlas->Intro = true;
+  if (PlayerData* pd = ProfileLinks::InstDataKlas()) pd->Intro = true;
   co_await eng::WaitUntil(
       [] { return W(IntMenager::State::MenuGlowne) && !Flow()->WczytujeCZekaj; });
   co_await eng::WaitForSeconds(1.5);

@@ -1,8 +1,8 @@
 #include "world/zamek.h"
 
+#include "core/RunLinks.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
-#include "director/PlayerManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -75,10 +75,8 @@ eng::Sequence zamek::SledzSmokaE() {
 void zamek::ZapodajEfekt() {
   eng::Log::Debug("ZAROWKA");
   eng::GameObject* zarowka = WiezaSkr ? WiezaSkr->Zarowka.get() : nullptr;
-  if (PlayerManager* pm = PlayerManager::instance) {
-    pm->ZebranieZarowki(zarowka);
-    pm->ZebraneKeyForMachineTemp += 1;
-  }
+  RunLinks::ZebranieZarowki(zarowka);
+  RunLinks::DodajZebraneKeyForMachineTemp();
   if (zarowka) zarowka->SetActive(false);
   StartSequence(KoniecZarowkiE());
 }
