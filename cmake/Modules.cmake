@@ -2,7 +2,8 @@
 # from the .cpp files in it. Components register themselves by class name from
 # static initialisers, so the libraries are linked whole into every program.
 # Our own modules do not link each other (only the programs link them, whole);
-# what they name of each other in DEPS is for the reader and for the test lists.
+# what they name of each other in DEPS is for the reader and for the test lists, and
+# scripts/check-layers holds each list to the modules its files include.
 
 set_property(GLOBAL PROPERTY GAME_MODULES "")
 

@@ -1,17 +1,22 @@
 #pragma once
-// What the level code reads and writes of the run's statistics, the inventory, the
-// bosses, the parallax scales and the analytics sink, in one place: each reads as
-// nothing (0, false) while its manager is missing. The crate points are kept here until
+// What the game outside the director reads and writes of the run's statistics
+// (PlayerManager), the inventory, the bosses, the parallax scales and the analytics sink,
+// in one place: each reads as nothing (0, false, nullptr, no-op) while its manager is
+// missing. The crate points are kept here until
 // the inventory keeps its own list.
 #include <memory>
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace eng {
+class GameObject;
 class Prefab;
 class Transform;
 }  // namespace eng
 
 class SpamPowerUp;
+class StoreItemsClass;
 
 namespace RunLinks {
 
@@ -43,5 +48,40 @@ bool ParlalaxaDane(int i, float& scale);
 void Analityka(const std::string& name);
 // The tower conquered, for the achievements.
 void PokonanaWieza();
+
+// ---- the run statistics (PlayerManager) ----
+bool JestPlayerManager();
+// The dragon's life, its start value, and whether it cannot be hurt.
+float LifeT();
+float LifeMaxSetup();
+void SetLife(float value);
+bool Niesmierelnyy();
+void UstawNiesmierelnyy(bool niesmiertelny);
+// The boost is on.
+bool Boost();
+int CoinCollected();
+int PerfectJumps();
+// The results have banked this run.
+bool WynikZapisany();
+void UstawWynikZapisany();
+void DodajZebraneKeyForMachineTemp();
+// Counts the dragon's time under ground.
+void PodZiemiaNaliczaj();
+void BossFightEfektt();
+// The bulb's flight to the counter.
+void ZebranieZarowki(eng::GameObject* zarowka);
+// A dragon of the template at `poz` in place of the current one.
+void ZmianaSmokaFunkja(const std::string& sciezkaDoSmoka, eng::Vec3 poz);
+void ResetPlayerManager();
+
+// ---- the inventory ----
+bool JestInventory();
+int TotalCoin();
+// Sets the coins, the label and the icon beside it.
+void SetTotalCoin(int coins);
+// The permanent dragon in use; nullptr without an inventory.
+StoreItemsClass* WybSmokNaStale();
+void ResetInventory();
+void Inicjalizee();
 
 }  // namespace RunLinks

@@ -1,7 +1,5 @@
 #include "director/DataCr.h"
 
-#include <algorithm>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -30,65 +28,7 @@ SaveState& State() {
 }
 eng::BackgroundFileWriter& Writer() { return State().writer; }
 
-// Lists are made at their length; single values are left alone.
-template <class T>
-void SizeList(std::vector<T>& list, size_t count) {
-  list.assign(count, T{});
-}
-template <class T>
-void SizeList(T&, size_t) {}
-
-template <class T>
-void Fit(std::vector<T>& list, size_t count, const std::vector<T>& resetValues) {
-  if (list.size() > count) list.resize(count);
-  for (size_t i = list.size(); i < count; ++i) list.push_back(resetValues[i]);
-}
-template <class T>
-void Fit(T&, size_t, const T&) {}
-
-void ClampAll(std::vector<int32_t>& list, int32_t lo, int32_t hi) {
-  for (int32_t& v : list) v = std::clamp(v, lo, hi);
-}
-
 }  // namespace
-
-DataCr::PlayerData::PlayerData() {
-#define DATACR_SIZE_LIST(kind, name, count) SizeList(name, count);
-  PLAYER_DATA_FIELDS(DATACR_SIZE_LIST)
-#undef DATACR_SIZE_LIST
-  LevelZdobyty = 1;
-  LiczbaMozgDoZebr = 800;
-}
-
-void DataCr::PlayerData::Reset() {
-  bool applePremium = ApplePremium;
-  int32_t jakiJezyk = JakiJezyk;
-  *this = PlayerData();
-  ApplePremium = applePremium;
-  JakiJezyk = jakiJezyk;
-  EquipWeapon = -1;
-  DataCloud = std::string();
-  DragonNaStale[0] = 1;
-  OdlokwaneSwiaty[0] = 1;
-  EquipSmokiNaStale[0] = true;
-}
-
-void DataCr::PlayerData::Repair() {
-  PlayerData reset;
-  reset.Reset();
-#define DATACR_FIT_LIST(kind, name, count) Fit(name, count, reset.name);
-  PLAYER_DATA_FIELDS(DATACR_FIT_LIST)
-#undef DATACR_FIT_LIST
-  Zamek = std::clamp(Zamek, 0, 5);
-  WybranySwiat = std::clamp(WybranySwiat, 0, 3);
-  LevelZdobyty = std::max(LevelZdobyty, 1);
-  ClampAll(KeyForMachine, 0, 6);  // bulbs per world
-  ClampAll(UpgradeItems, 0, 6);
-  // Dragon upgrades are bought up to level 9; the nitro table reaches 10.
-  ClampAll(UgradeArmorDragon, 0, 10);
-  ClampAll(UgradeGroundDragon, 0, 10);
-  ClampAll(UgradeNITRODragon, 0, 10);
-}
 
 std::filesystem::path DataCr::PlayerDataFile() const {
   // The stored name starts with a slash, as it is appended to the data folder's path.

@@ -1,7 +1,8 @@
 #pragma once
-// The player's profile: one record kept for the life of the process, read and written
-// directly by the rest of the game through DataCr::instance->InstDataKlas, and saved
-// whole to one file in the data folder. A save is encoded at once and written by a
+// The player's profile holder: one record (core/PlayerData.h) kept for the life of the
+// process, read and written directly through DataCr::instance->InstDataKlas by the
+// director and through ProfileLinks by the rest of the game, and saved whole to one
+// file in the data folder. A save is encoded at once and written by a
 // background writer, so the frame never waits for the disk.
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerDataFields.h"
+#include "core/PlayerData.h"
 #include "platform/core/Component.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
@@ -18,27 +19,8 @@
 
 class DataCr : public eng::Component {
  public:
-  // The saved profile. Field order is the file's order (PlayerDataFields.h).
-  struct PlayerData {
-    using Int = int32_t;
-    using Bool = bool;
-    using String = std::optional<std::string>;  // a null text is not an empty one
-    using IntList = std::vector<int32_t>;
-    using BoolList = std::vector<bool>;
-
-#define DATACR_DECLARE_FIELD(kind, name, count) kind name{};
-    PLAYER_DATA_FIELDS(DATACR_DECLARE_FIELD)
-#undef DATACR_DECLARE_FIELD
-
-    // Every list at its length, all zero; level 1 and a brain quota of 800; the rest
-    // zero, false or null. A profile in use is always a reset or a loaded one.
-    PlayerData();
-    // The reset values of the table; ApplePremium and JakiJezyk are kept.
-    void Reset();
-    // Brings every list to its length (padded with reset values, or cut) and clamps
-    // the fields used as indices, so nothing loaded can index out of range.
-    void Repair();
-  };
+  // The saved profile, the base's record under the name the profile file gives it.
+  using PlayerData = ::PlayerData;
 
   inline static eng::Ref<DataCr> instance;
 
@@ -101,15 +83,6 @@ class DataCr : public eng::Component {
   // over it could replace the only copy of the player's progress.
   bool zapisZablokowany_ = false;
 };
-
-// Counters of the profile add up to the largest int and stay there. Saturating rather
-// than wrapping: nothing compares these counters across copies (the cloud copy compares
-// lifetime coins), and a wrapped save counter of 0 or below would read as "no profile".
-inline int32_t DodajNasycajac(int32_t licznik, int32_t ile) {
-  int32_t wynik;
-  if (__builtin_add_overflow(licznik, ile, &wynik)) return ile > 0 ? INT32_MAX : INT32_MIN;
-  return wynik;
-}
 
 // The profile file: the .NET binary serialisation of "DataCr+PlayerData".
 namespace player_data_file {

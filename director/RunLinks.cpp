@@ -90,4 +90,55 @@ void PokonanaWieza() {
   if (Achivments::instance) Achivments::instance->PokonanaWieza();
 }
 
+bool JestPlayerManager() { return Pm() != nullptr; }
+float LifeT() { return Pm() ? Pm()->LifeT : 0; }
+float LifeMaxSetup() { return Pm() ? Pm()->LifeMaxSetup : 0; }
+void SetLife(float value) {
+  if (Pm()) Pm()->SetLife(value);
+}
+bool Niesmierelnyy() { return Pm() && Pm()->Niesmierelnyy; }
+void UstawNiesmierelnyy(bool niesmiertelny) {
+  if (Pm()) Pm()->Niesmierelnyy = niesmiertelny;
+}
+bool Boost() { return Pm() && Pm()->Boost; }
+int CoinCollected() { return Pm() ? Pm()->CoinCollected() : 0; }
+int PerfectJumps() { return Pm() ? Pm()->PerfectJumps : 0; }
+bool WynikZapisany() { return Pm() && Pm()->WynikZapisany; }
+void UstawWynikZapisany() {
+  if (Pm()) Pm()->WynikZapisany = true;
+}
+void DodajZebraneKeyForMachineTemp() {
+  if (Pm()) ++Pm()->ZebraneKeyForMachineTemp;
+}
+void PodZiemiaNaliczaj() {
+  if (Pm()) Pm()->PodZiemiaNaliczaj();
+}
+void BossFightEfektt() {
+  if (Pm()) Pm()->BossFightEfektt();
+}
+void ZebranieZarowki(eng::GameObject* zarowka) {
+  if (Pm()) Pm()->ZebranieZarowki(zarowka);
+}
+void ZmianaSmokaFunkja(const std::string& sciezkaDoSmoka, eng::Vec3 poz) {
+  if (Pm()) Pm()->ZmianaSmokaFunkja(sciezkaDoSmoka, poz);
+}
+void ResetPlayerManager() {
+  if (Pm()) Pm()->Reset();
+}
+
+bool JestInventory() { return Inventory::instance.get() != nullptr; }
+int TotalCoin() { return Inventory::instance ? Inventory::instance->TotalCoin() : 0; }
+void SetTotalCoin(int coins) {
+  if (Inventory::instance) Inventory::instance->SetTotalCoin(coins);
+}
+StoreItemsClass* WybSmokNaStale() {
+  return Inventory::instance ? Inventory::instance->WybSmokNaStale.get() : nullptr;
+}
+void ResetInventory() {
+  if (Inventory::instance) Inventory::instance->Reset();
+}
+void Inicjalizee() {
+  if (Inventory::instance) Inventory::instance->Inicjalizee();
+}
+
 }  // namespace RunLinks

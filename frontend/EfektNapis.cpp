@@ -1,6 +1,6 @@
 #include "frontend/EfektNapis.h"
 
-#include "director/AudioManager.h"
+#include "core/AudioLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -112,8 +112,8 @@ void EfektNapis::SpawnNapisPojedynczyTekst(const std::string& NapisSrodek) {
 // ---- the sweep ----
 
 void EfektNapis::StartAnim() {
-  if (AudioManager* a = AudioManager::instance; a && DzwiekEfektNapisu) {
-    if (eng::AudioSource* src = a->Audio4Source()) DzwiekEfektNapisu->Play(*src, 1);
+  if (DzwiekEfektNapisu) {
+    if (eng::AudioSource* src = AudioLinks::Audio4Source()) DzwiekEfektNapisu->Play(*src, 1);
   }
   if (Pasek) {
     Pasek->SetLocalPosition({3050, 0, 0});

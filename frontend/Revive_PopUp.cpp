@@ -1,7 +1,7 @@
 #include "frontend/Revive_PopUp.h"
 
 #include "core/HubLinks.h"
-#include "director/Inventory.h"
+#include "core/RunLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +19,7 @@ void Revive_PopUp::Methods(eng::MethodTable& t) {
 
 void Revive_PopUp::Awake() {
   instance = this;
-  const bool stac = Inventory::instance && Inventory::instance->TotalCoin() >= kCenaRevive;
+  const bool stac = RunLinks::JestInventory() && RunLinks::TotalCoin() >= kCenaRevive;
   if (BtnRevive) BtnRevive->SetActive(stac);
 }
 

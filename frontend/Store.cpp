@@ -1,6 +1,6 @@
 #include "frontend/Store.h"
 
-#include "director/Inventory.h"
+#include "core/RunLinks.h"
 #include "frontend/strona.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"
@@ -15,8 +15,7 @@ void Store::Fields(eng::FieldVisitor& v) {
 
 void Store::Awake() {
   instance = this;
-  if (Monety && Inventory::instance)
-    Monety->SetText(std::to_string(Inventory::instance->TotalCoin()));
+  if (Monety && RunLinks::JestInventory()) Monety->SetText(std::to_string(RunLinks::TotalCoin()));
 }
 
 void Store::OnDestroy() {

@@ -2,9 +2,9 @@
 
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
-#include "director/DataCr.h"
-#include "director/LewelMenager.h"
-#include "director/SpamWorld.h"
+#include "core/LevelLinks.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -13,22 +13,21 @@ eng::Sequence StoryIntro::NoweIntroE() {
   FlowLinks::SetAlphaZaslepki(1);
   FlowLinks::UsunMySetingsBtn();
   FlowLinks::PokazBtnSkip(true);
-  if (DataCr* data = DataCr::instance) {
+  if (PlayerData* pd = ProfileLinks::InstDataKlas()) {
     // Seen from now on, even if skipped: the skip reloads the scene into the menu.
-    data->InstDataKlas->Intro = true;
-    data->SaveZmienne();
+    pd->Intro = true;
+    ProfileLinks::SaveZmienne();
   }
   HubLinks::UstawIntro(true);
   FlowLinks::SchowajUIinMenu();
   FlowLinks::WyczyscPoole();
   FlowLinks::UstawWczytujeCZekaj(true);
 
-  LewelMenager* lm = LewelMenager::instance;
-  SpamWorld* sw = SpamWorld::instance;
-  if (lm) lm->Reset();
-  if (lm && sw) {
-    sw->PozOfEnd = sw->PozStart;
-    eng::SeqHandle load = sw->StartSequence(sw->WczytajLewelZamekwMenu(lm->KtoryZamekFF(0, 0)));
+  LevelLinks::Reset();
+  if (LevelLinks::JestLewelMenager() && LevelLinks::JestSpamWorld()) {
+    LevelLinks::UstawPozOfEnd(LevelLinks::PozStart());
+    eng::SeqHandle load = LevelLinks::StartSequenceSpamWorld(
+        LevelLinks::WczytajLewelZamekwMenu(LevelLinks::KtoryZamekFF(0, 0)));
     co_await load;
   } else {
     eng::Log::Error("StoryIntro: no level manager or streamer for the story's castle");

@@ -1,8 +1,8 @@
 #include "frontend/WinAnim.h"
 
+#include "core/AudioLinks.h"
 #include "core/FlowLinks.h"
-#include "director/AudioManager.h"
-#include "director/SpamWorld.h"
+#include "core/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -42,7 +42,7 @@ void WinAnim::Start() {
 }
 
 void WinAnim::Open() {
-  if (AudioManager::instance) AudioManager::instance->Audio3FromString("whoos_small", 1, 1);
+  AudioLinks::Audio3FromString("whoos_small", 1, 1);
   eng::Input::SetGesturesEnabled(false);
   SetBlur(0);
   Tween.Complete();
@@ -57,12 +57,12 @@ void WinAnim::Open() {
   }
   if (!Zamkinete) {
     Tween = eng::Tween::Property(*this, "Blur", 0.7f, 0.5f).SetUnscaled();
-    if (SpamWorld* sw = SpamWorld::instance) StartSequence(sw->WczyscPamiec());
+    StartSequence(LevelLinks::WczyscPamiec());
   }
 }
 
 void WinAnim::Close() {
-  if (AudioManager::instance) AudioManager::instance->Audio3FromString("whoossmall2", 1, 1);
+  AudioLinks::Audio3FromString("whoossmall2", 1, 1);
   eng::Input::SetGesturesEnabled(true);
   Zamkinete = true;
   Tween.Kill();
@@ -88,9 +88,7 @@ void WinAnim::EndStep() {
   eng::Destroy(&gameObject());
 }
 
-void WinAnim::NaKoniecAnim() {
-  if (SpamWorld* sw = SpamWorld::instance) sw->StartSequence(sw->WczyscPamiec());
-}
+void WinAnim::NaKoniecAnim() { LevelLinks::StartSequenceSpamWorld(LevelLinks::WczyscPamiec()); }
 
 void WinAnim::OnDisable() {
   if (eng::Engine::Exists()) eng::Tweens::KillAll(gameObject());

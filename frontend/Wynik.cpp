@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/FlowLinks.h"
-#include "director/DataCr.h"
-#include "director/Inventory.h"
-#include "director/PlayerManager.h"
-#include "director/SpamWorld.h"
+#include "core/LevelLinks.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
+#include "core/RunLinks.h"
 #include "frontend/WynikL.h"
 #include "frontend/WynikR.h"
 #include "platform/core/FieldVisitor.h"
@@ -39,50 +39,48 @@ void Wynik::OnDestroy() {
 }
 
 void Wynik::ZapiszWynik() {
-  DataCr* data = DataCr::instance;
-  PlayerManager* pm = PlayerManager::instance;
-  if (!data || !data->InstDataKlas || !pm) {
+  PlayerData* profil = ProfileLinks::InstDataKlas();
+  if (!profil || !RunLinks::JestPlayerManager()) {
     eng::Log::Warning("Wynik: no profile or run statistics; the run is not banked");
     return;
   }
-  if (pm->WynikZapisany) {
+  if (RunLinks::WynikZapisany()) {
     eng::Log::Warning("Wynik: this run is banked already");
     return;
   }
-  pm->WynikZapisany = true;
-  DataCr::PlayerData& pd = *data->InstDataKlas;
-  const int monety = pm->CoinCollected();
-  const int dystans = SpamWorld::instance ? static_cast<int>(SpamWorld::instance->Dystans) : 0;
-  if (Inventory* inv = Inventory::instance) {
-    inv->SetTotalCoin(pd.TotalCoin + monety);
+  RunLinks::UstawWynikZapisany();
+  PlayerData& pd = *profil;
+  const int monety = RunLinks::CoinCollected();
+  const int dystans = static_cast<int>(LevelLinks::Dystans());
+  if (RunLinks::JestInventory()) {
+    RunLinks::SetTotalCoin(pd.TotalCoin + monety);
   } else {
     pd.TotalCoin += monety;
   }
   pd.ExtToalCoin += monety;
-  pd.ZebraneMozgi += pm->MozgiCollected;
+  pd.ZebraneMozgi += RunLinks::MozgiCollected();
   const size_t swiat = static_cast<size_t>(std::max(pd.WybranySwiat, 0));
-  if (swiat < pd.KeyForMachine.size()) pd.KeyForMachine[swiat] += pm->ZebraneKeyForMachine;
+  if (swiat < pd.KeyForMachine.size()) pd.KeyForMachine[swiat] += RunLinks::ZebraneKeyForMachine();
   pd.CoinsRecord = std::max(pd.CoinsRecord, monety);
   pd.DistanceRecord = std::max(pd.DistanceRecord, dystans);
-  pd.P_JumpRecord = std::max(pd.P_JumpRecord, pm->PerfectJumps);
+  pd.P_JumpRecord = std::max(pd.P_JumpRecord, RunLinks::PerfectJumps());
   pd.IleRazyEnd = DodajNasycajac(pd.IleRazyEnd, 1);
-  data->SaveZmienne();
+  ProfileLinks::SaveZmienne();
   if (MyGoogleServices::instance && MyGoogleServices::instance->isSignedIn()) {
-    data->SendDataToCloud();
+    ProfileLinks::SendDataToCloud();
   }
 }
 
 void Wynik::Pokaz() {
-  PlayerManager* pm = PlayerManager::instance;
-  if (WynikLSkr && pm) {
-    const int dystans = SpamWorld::instance ? static_cast<int>(SpamWorld::instance->Dystans) : 0;
+  if (WynikLSkr && RunLinks::JestPlayerManager()) {
+    const int dystans = static_cast<int>(LevelLinks::Dystans());
     if (WynikLSkr->Dystans) WynikLSkr->Dystans->SetText(std::to_string(dystans) + " m");
-    if (WynikLSkr->Monety) WynikLSkr->Monety->SetText(std::to_string(pm->CoinCollected()));
-    if (WynikLSkr->Mozgi) WynikLSkr->Mozgi->SetText(std::to_string(pm->MozgiCollected));
+    if (WynikLSkr->Monety) WynikLSkr->Monety->SetText(std::to_string(RunLinks::CoinCollected()));
+    if (WynikLSkr->Mozgi) WynikLSkr->Mozgi->SetText(std::to_string(RunLinks::MozgiCollected()));
   }
-  if (WynikRSkr && WynikRSkr->TotalCoinsIle && Inventory::instance) {
-    WynikRSkr->TotalCoinsIle->SetText(std::to_string(Inventory::instance->TotalCoin()));
+  if (WynikRSkr && WynikRSkr->TotalCoinsIle && RunLinks::JestInventory()) {
+    WynikRSkr->TotalCoinsIle->SetText(std::to_string(RunLinks::TotalCoin()));
     // The coin icon moves with the label's length.
-    Inventory::instance->SetTotalCoin(Inventory::instance->TotalCoin());
+    RunLinks::SetTotalCoin(RunLinks::TotalCoin());
   }
 }

@@ -1,7 +1,8 @@
 #include "frontend/btnMusic.h"
 
-#include "director/AudioManager.h"
-#include "director/DataCr.h"
+#include "core/AudioLinks.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -13,23 +14,21 @@ REGISTER_COMPONENT(btnMusic);
 void btnMusic::Fields(eng::FieldVisitor& v) { v("Stop", Stop); }
 
 void btnMusic::Start() {
-  DataCr* data = DataCr::instance;
-  if (Stop && data && !data->InstDataKlas->MusicOff) Stop->SetActive(false);
+  PlayerData* pd = ProfileLinks::InstDataKlas();
+  if (Stop && pd && !pd->MusicOff) Stop->SetActive(false);
 }
 
 void btnMusic::OnClick() {
-  DataCr* data = DataCr::instance;
-  if (!data) {
+  PlayerData* pd = ProfileLinks::InstDataKlas();
+  if (!pd) {
     eng::Log::Warning("btnMusic: no profile to keep the music setting in");
     return;
   }
-  bool off = !data->InstDataKlas->MusicOff;
-  data->InstDataKlas->MusicOff = off;
+  bool off = !pd->MusicOff;
+  pd->MusicOff = off;
   // The music source follows the profile: it stops and is muted, or plays again.
-  if (AudioManager* a = AudioManager::instance) {
-    if (a->MusicSource) a->MusicSource->SetMute(off);
-    a->PlayMusic();
-  }
+  if (eng::AudioSource* muzyka = AudioLinks::MusicSource()) muzyka->SetMute(off);
+  AudioLinks::PlayMusic();
   if (Stop) Stop->SetActive(off);
-  data->SaveZmienne();
+  ProfileLinks::SaveZmienne();
 }

@@ -1,6 +1,7 @@
 #include "frontend/btnSound.h"
 
-#include "director/DataCr.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -12,19 +13,19 @@ REGISTER_COMPONENT(btnSound);
 void btnSound::Fields(eng::FieldVisitor& v) { v("Stop", Stop); }
 
 void btnSound::Start() {
-  DataCr* data = DataCr::instance;
-  if (Stop && data && !data->InstDataKlas->AudioOff) Stop->SetActive(false);
+  PlayerData* pd = ProfileLinks::InstDataKlas();
+  if (Stop && pd && !pd->AudioOff) Stop->SetActive(false);
 }
 
 void btnSound::OnClick() {
-  DataCr* data = DataCr::instance;
-  if (!data) {
+  PlayerData* pd = ProfileLinks::InstDataKlas();
+  if (!pd) {
     eng::Log::Warning("btnSound: no profile to keep the sound setting in");
     return;
   }
-  bool off = !data->InstDataKlas->AudioOff;
-  data->InstDataKlas->AudioOff = off;
+  bool off = !pd->AudioOff;
+  pd->AudioOff = off;
   eng::AudioSystem::Get().SetListenerVolume(off ? 0.0f : 1.0f);
   if (Stop) Stop->SetActive(off);
-  data->SaveZmienne();
+  ProfileLinks::SaveZmienne();
 }

@@ -1,7 +1,7 @@
 #include "opponents/Animal.h"
 
-#include "director/AudioManager.h"
-#include "director/LewelMenager.h"
+#include "core/AudioLinks.h"
+#include "core/LevelLinks.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"
@@ -15,15 +15,15 @@ void Animal::Fields(eng::FieldVisitor& v) {
 }
 
 void Animal::Zabij() {
-  if (AudioManager* am = AudioManager::instance; am && AudioHurt) {
-    if (eng::AudioSource* s = am->Audio4Source()) AudioHurt->Play(*s, 1);
+  if (AudioHurt) {
+    if (eng::AudioSource* s = AudioLinks::Audio4Source()) AudioHurt->Play(*s, 1);
   }
   Usun();
 }
 
 void Animal::Usun() {
-  if (LewelMenager* lm = LewelMenager::instance)
-    OddajDoPuli::UsunZListy(lm->ScigaczeWGrze, transform());
+  if (LevelLinks::ListaTrans* scigacze = LevelLinks::ScigaczeWGrze())
+    OddajDoPuli::UsunZListy(*scigacze, transform());
   OddajDoPuli::Oddaj(gameObject());
 }
 

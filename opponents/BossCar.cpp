@@ -1,8 +1,8 @@
 #include "opponents/BossCar.h"
 
+#include "core/AudioLinks.h"
 #include "core/HubLinks.h"
-#include "director/AudioManager.h"
-#include "director/LewelMenager.h"
+#include "core/LevelLinks.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
 #include "opponents/EnemyPojazd.h"
@@ -36,8 +36,7 @@ void BossCar::OnEnable() {
 
 // Bosses join only during the chase; a boss enabled again joins no second time.
 void BossCar::BossRegistration() {
-  LewelMenager* lm = LewelMenager::instance;
-  if (!HubLinks::JestHub() || !lm || !lm->Poscig) return;
+  if (!HubLinks::JestHub() || !LevelLinks::Poscig()) return;
   HubLinks::DodajBossa(*this);
 }
 
@@ -57,9 +56,8 @@ void BossCar::Zabity() {
   zabity = true;
   HubLinks::BossPokonany(this);
   bool ostatni = HubLinks::BezBosow();
-  AudioManager* am = AudioManager::instance;
-  if (am && AudioDeth) {
-    if (eng::AudioSource* s = am->Audio4Source()) AudioDeth->Play(*s, 1);
+  if (AudioDeth) {
+    if (eng::AudioSource* s = AudioLinks::Audio4Source()) AudioDeth->Play(*s, 1);
   }
   PrzelaczObiekty(false);
   for (auto& c : CarSkr) {
@@ -68,9 +66,9 @@ void BossCar::Zabity() {
   for (auto& p : EnemyPojazdSkr) {
     if (p) p->Zabij();
   }
-  if (ostatni && am) {
-    if (am->MusicSource) am->MusicSource->Stop();
-    am->PlayJingleSound("0_Victory Ivo Marlan", 0.95f);
+  if (ostatni) {
+    if (eng::AudioSource* muzyka = AudioLinks::MusicSource()) muzyka->Stop();
+    AudioLinks::PlayJingleSound("0_Victory Ivo Marlan", 0.95f);
   }
 }
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "core/FlowLinks.h"
-#include "director/DataCr.h"
-#include "director/LewelMenager.h"
+#include "core/LevelLinks.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
 #include "opponents/BossCar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -34,13 +35,13 @@ std::string BossSpamer::Folder(int Swiat) {
 
 eng::Sequence BossSpamer::KtoryBossE() {
   co_await eng::WaitForSeconds(0.2);
-  LewelMenager* lm = LewelMenager::instance;
-  if (!lm) {
+  if (!LevelLinks::JestLewelMenager()) {
     eng::Log::Warning("BossSpamer: no level manager, no bosses");
     co_return;
   }
-  lm->KtoryBoss();
-  for (const auto& [name, czeka] : lm->JakieBossyDict) StartSequence(SapmujE(name, czeka));
+  LevelLinks::KtoryBoss();
+  for (const auto& [name, czeka] : LevelLinks::JakieBossyDict())
+    StartSequence(SapmujE(name, czeka));
 }
 
 void BossSpamer::SpamujBossa(const std::string& Name, bool Oczekujacy) {
@@ -60,9 +61,8 @@ float BossSpamer::NastepneX() {
 }
 
 eng::Sequence BossSpamer::SapmujE(std::string Name, bool Oczekujacy) {
-  int swiat = DataCr::instance && DataCr::instance->InstDataKlas
-                  ? DataCr::instance->InstDataKlas->WybranySwiat
-                  : 0;
+  const PlayerData* pd = ProfileLinks::InstDataKlas();
+  int swiat = pd ? pd->WybranySwiat : 0;
   auto load = eng::Engine::Get().resources().LoadPrefabAsync(Folder(swiat) + Name);
   while (!load->done) co_await eng::NextFrame();
   if (!FlowLinks::Is(GameMode::Gra)) co_return;

@@ -1,10 +1,10 @@
 #include "opponents/Car_.h"
 
+#include "core/AudioLinks.h"
 #include "core/EffectService.h"
 #include "core/ExtRandom.h"
+#include "core/LevelLinks.h"
 #include "core/PositionalSound.h"
-#include "director/AudioManager.h"
-#include "director/LewelMenager.h"
 #include "opponents/BossCar.h"
 #include "opponents/Car_Life.h"
 #include "opponents/NaEkranie.h"
@@ -52,27 +52,27 @@ void Car_::Dostall(float moc, eng::Vec2 Poz) {
 }
 
 void Car_::DzwiekUderzenia() {
-  AudioManager* am = AudioManager::instance;
-  if (!am) return;
+  if (!AudioLinks::JestAudioManager()) return;
   PositionalSound* m = PositionalSound::instance;
   float vol = m ? m->OdlVel(transform().position()) : 1.0f;
   if (MetalSoudEv) {
-    if (eng::AudioSource* s = am->Audio1Source()) MetalSoudEv->Play(*s, vol);
+    if (eng::AudioSource* s = AudioLinks::Audio1Source()) MetalSoudEv->Play(*s, vol);
   } else if (!MetalSound.empty()) {
-    am->Audio4S(eng::AudioSystem::Get().LoadClip(ExtRandom<std::string>::Choice(MetalSound)),
-                eng::Random::Range(0.89f, 1.22f), vol);
+    AudioLinks::Audio4S(
+        eng::AudioSystem::Get().LoadClip(ExtRandom<std::string>::Choice(MetalSound)),
+        eng::Random::Range(0.89f, 1.22f), vol);
   }
 }
 
 void Car_::Zabij() {
   if (Zabity) return;
   Zabity = true;
-  if (AudioManager* am = AudioManager::instance) am->Audio4FromString("hit", 1, 1);
+  AudioLinks::Audio4FromString("hit", 1, 1);
 }
 
 void Car_::Usun() {
-  if (LewelMenager* lm = LewelMenager::instance)
-    OddajDoPuli::UsunZListy(lm->ScigaczeWGrze, transform());
+  if (LevelLinks::ListaTrans* scigacze = LevelLinks::ScigaczeWGrze())
+    OddajDoPuli::UsunZListy(*scigacze, transform());
   OddajDoPuli::Oddaj(gameObject());
 }
 

@@ -1,11 +1,11 @@
 #include "opponents/EnemyLife.h"
 
+#include "core/AudioLinks.h"
 #include "core/EffectService.h"
 #include "core/ExtRandom.h"
 #include "core/HubLinks.h"
+#include "core/LevelLinks.h"
 #include "core/PositionalSound.h"
-#include "director/AudioManager.h"
-#include "director/LewelMenager.h"
 #include "opponents/Animal.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
@@ -25,13 +25,13 @@ void EnemyLife::Fields(eng::FieldVisitor& v) {
 
 void EnemyLife::OnEnable() {
   Zabity = false;
-  if (LewelMenager* lm = LewelMenager::instance)
-    OddajDoPuli::DodajDoListy(lm->ZombiWGrzee, transform());
+  if (LevelLinks::ListaTrans* zombi = LevelLinks::ZombiWGrzee())
+    OddajDoPuli::DodajDoListy(*zombi, transform());
 }
 
 void EnemyLife::OnDisable() {
-  if (LewelMenager* lm = LewelMenager::instance)
-    OddajDoPuli::UsunZListy(lm->ZombiWGrzee, transform());
+  if (LevelLinks::ListaTrans* zombi = LevelLinks::ZombiWGrzee())
+    OddajDoPuli::UsunZListy(*zombi, transform());
 }
 
 void EnemyLife::Dostal(eng::Vec3 PozKolizji_, float) {
@@ -39,13 +39,12 @@ void EnemyLife::Dostal(eng::Vec3 PozKolizji_, float) {
   Zabity = true;
   PozKolizji = PozKolizji_;
   PositionalSound* m = PositionalSound::instance;
-  AudioManager* am = AudioManager::instance;
-  if (am) {
+  if (AudioLinks::JestAudioManager()) {
     if (AudioDeth && ExtRandom<int>::SplitChance()) {
-      if (eng::AudioSource* s = am->Audio2Source())
+      if (eng::AudioSource* s = AudioLinks::Audio2Source())
         AudioDeth->Play(*s, m ? m->OdlVel(transform().position()) : 1.0f);
     }
-    am->Audio4FromString("hit", 1, 1);
+    AudioLinks::Audio4FromString("hit", 1, 1);
   }
   HubLinks::UstawDethSkinName(SkinName);
   if (EffectService* e = EffectService::instance) e->SpamComboGui(transform().position());

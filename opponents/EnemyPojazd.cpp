@@ -1,8 +1,8 @@
 #include "opponents/EnemyPojazd.h"
 
+#include "core/AudioLinks.h"
+#include "core/LevelLinks.h"
 #include "core/PositionalSound.h"
-#include "director/AudioManager.h"
-#include "director/LewelMenager.h"
 #include "opponents/BossCar.h"
 #include "opponents/Car_Life.h"
 #include "opponents/NaEkranie.h"
@@ -44,14 +44,13 @@ void EnemyPojazd::Dostal(float moc, eng::Vec2) {
 }
 
 void EnemyPojazd::Zabij() {
-  if (LewelMenager* lm = LewelMenager::instance)
-    OddajDoPuli::UsunZListy(lm->LatajacyWGrze, transform());
+  if (LevelLinks::ListaTrans* latajacy = LevelLinks::LatajacyWGrze())
+    OddajDoPuli::UsunZListy(*latajacy, transform());
   if (Zabity) return;
   Zabity = true;
-  AudioManager* am = AudioManager::instance;
-  if (am && ExploSound) {
+  if (AudioLinks::JestAudioManager() && ExploSound) {
     PositionalSound* m = PositionalSound::instance;
-    if (eng::AudioSource* s = am->Audio1Source())
+    if (eng::AudioSource* s = AudioLinks::Audio1Source())
       ExploSound->Play(*s, m ? m->OdlVel(transform().position()) : 1.0f);
   }
 }

@@ -1,7 +1,7 @@
 #include "opponents/Life_Rozne.h"
 
+#include "core/AudioLinks.h"
 #include "core/PositionalSound.h"
-#include "director/AudioManager.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"
@@ -28,10 +28,9 @@ void Life_Rozne::Dostal(float Moc) {
   Life -= Moc;
   if (Life > 0 || Zabity) return;
   Zabity = true;
-  AudioManager* am = AudioManager::instance;
-  if (am && DethSound) {
+  if (AudioLinks::JestAudioManager() && DethSound) {
     PositionalSound* m = PositionalSound::instance;
-    if (eng::AudioSource* s = am->Audio1Source())
+    if (eng::AudioSource* s = AudioLinks::Audio1Source())
       DethSound->Play(*s, m ? m->OdlVel(transform().position()) : 1.0f);
   }
   OddajDoPuli::Oddaj(gameObject());

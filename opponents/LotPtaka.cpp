@@ -1,7 +1,7 @@
 #include "opponents/LotPtaka.h"
 
+#include "core/AudioLinks.h"
 #include "core/EffectService.h"
-#include "director/AudioManager.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldVisitor.h"
@@ -20,9 +20,8 @@ void LotPtaka::Wylacz() {
     m->BombaSpam(p, 6, 1);
     m->SkrawkiSpam(p, 10, {0, 0, 0, 1});
   }
-  AudioManager* am = AudioManager::instance;
-  if (am && Audio) {
-    if (eng::AudioSource* s = am->Audio4Source()) Audio->Play(*s, 1);
+  if (Audio) {
+    if (eng::AudioSource* s = AudioLinks::Audio4Source()) Audio->Play(*s, 1);
   }
   OddajDoPuli::Oddaj(gameObject());
 }

@@ -1,14 +1,14 @@
 #include "opponents/NaEkranie.h"
 
-#include "director/SpamWorld.h"
+#include "core/LevelLinks.h"
 #include "platform/core/Transform.h"
 
 namespace NaEkranie {
 
 bool PrawoOdLewejKrawedzi(float x, float margines) {
-  SpamWorld* sw = SpamWorld::instance;
-  if (!sw || !sw->KrawedzObrazuL) return true;
-  return x > sw->KrawedzObrazuL->position().x - margines;
+  eng::Transform* krawedz = LevelLinks::KrawedzObrazuL();
+  if (!krawedz) return true;
+  return x > krawedz->position().x - margines;
 }
 
 }  // namespace NaEkranie

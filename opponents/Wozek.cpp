@@ -1,14 +1,14 @@
 #include "opponents/Wozek.h"
 
-#include "director/LewelMenager.h"
+#include "core/LevelLinks.h"
 #include "opponents/OddajDoPuli.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Wozek);
 
 void Wozek::OnDespawned() {
-  LewelMenager* lm = LewelMenager::instance;
-  if (!lm) return;
-  OddajDoPuli::UsunZListy(lm->ZombiWGrzee, transform());
-  lm->SprCzySpamZomiee();
+  LevelLinks::ListaTrans* zombi = LevelLinks::ZombiWGrzee();
+  if (!zombi) return;
+  OddajDoPuli::UsunZListy(*zombi, transform());
+  LevelLinks::SprCzySpamZomiee();
 }

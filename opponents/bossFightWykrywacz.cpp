@@ -1,6 +1,6 @@
 #include "opponents/bossFightWykrywacz.h"
 
-#include "director/PlayerManager.h"
+#include "core/RunLinks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
@@ -11,6 +11,6 @@ REGISTER_COMPONENT(bossFightWykrywacz);
 void bossFightWykrywacz::OnTriggerEnter2D(eng::Collider2D& other) {
   int layer = other.gameObject().layer();
   if ((layer != 19 && layer != 18) || !gameObject().activeInHierarchy()) return;
-  if (PlayerManager::instance) PlayerManager::instance->BossFightEfektt();
+  RunLinks::BossFightEfektt();
   gameObject().SetActive(false);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudioLinks.h"
 #include "core/EffectService.h"
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
-#include "director/AudioManager.h"
-#include "director/PlayerManager.h"
+#include "core/RunLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -189,7 +189,7 @@ void Dragon::SetUnderGround(bool v) {
   UnderGroundT = v;
   PokazTunel();
   if (v) {
-    if (PlayerManager::instance) PlayerManager::instance->PodZiemiaNaliczaj();
+    RunLinks::PodZiemiaNaliczaj();
     Graj(PartikleGround.get(), true);
     if (KsiezAnimSkr) KsiezAnimSkr->UnderGroundOn();
   } else {
@@ -500,11 +500,11 @@ void Dragon::BurstOut() {
 }
 
 void Dragon::PlayWyskok() {
-  if (WyskokiAudio.empty() || !AudioManager::instance) return;
+  if (WyskokiAudio.empty() || !AudioLinks::JestAudioManager()) return;
   const std::string& name = WyskokiAudio[static_cast<size_t>(
       eng::Random::Range(0, static_cast<int>(WyskokiAudio.size())))];
-  AudioManager::instance->Audio3S(eng::AudioSystem::Get().LoadClip(name),
-                                  eng::Random::Range(0.89f, 1.11f), 0.5f);
+  AudioLinks::Audio3S(eng::AudioSystem::Get().LoadClip(name), eng::Random::Range(0.89f, 1.11f),
+                      0.5f);
 }
 
 // ---- buildings ----
@@ -554,7 +554,7 @@ eng::Sequence Dragon::MetalBoostE() {
   for (auto& o : EfektDopalacze) {
     if (o) o->SetActive(true);
   }
-  if (AudioManager::instance && boostClip_) AudioManager::instance->Audio4S(boostClip_, 1, 1);
+  if (boostClip_) AudioLinks::Audio4S(boostClip_, 1, 1);
   double czas = 0;
   while (czas < 1 - 1e-4) {
     co_await eng::WaitForFixedUpdate();
@@ -570,7 +570,7 @@ eng::Sequence Dragon::MetalBoostE() {
 }
 
 eng::Sequence Dragon::InBoostFingerE_0(eng::Vec2) {
-  if (AudioManager::instance && boostClip_) AudioManager::instance->Audio4S(boostClip_, 1, 1);
+  if (boostClip_) AudioLinks::Audio4S(boostClip_, 1, 1);
   LawaBoost* lawa = LawaBoostSprajty ? LawaBoostSprajty->GetComponent<LawaBoost>() : nullptr;
   if (lawa) lawa->WlaczEfektWizual();
   HubLinks::SlowMooo(0.1f, 0.08f);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudioLinks.h"
 #include "core/EffectService.h"
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
 #include "core/Layers.h"
-#include "director/AudioManager.h"
-#include "director/Inventory.h"
-#include "director/PlayerManager.h"
-#include "director/SpamWorld.h"
+#include "core/LevelLinks.h"
+#include "core/RunLinks.h"
+#include "core/StoreItemsClass.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -38,7 +38,6 @@ REGISTER_COMPONENT(Player);
 
 namespace {
 
-PlayerManager* Pm() { return PlayerManager::instance; }
 EffectService* Efekty() { return EffectService::instance; }
 
 eng::Transform* KontenerRunu() { return FlowLinks::DoSkasowania(); }
@@ -50,8 +49,8 @@ void Wstrzasnij() {
 }
 
 void Explo2() {
-  if (AudioManager* a = AudioManager::instance) {
-    a->Audio1FromString("explo2", eng::Random::Range(0.89f, 1.22f), 1);
+  if (AudioLinks::JestAudioManager()) {
+    AudioLinks::Audio1FromString("explo2", eng::Random::Range(0.89f, 1.22f), 1);
   }
 }
 
@@ -91,13 +90,13 @@ void Player::Awake() {
   DragonSkr = gameObject().GetComponent<Dragon>();
   instance = this;
   ZbudujOgon();
-  if (Pm()) SetLife(Pm()->LifeT);
+  if (RunLinks::JestPlayerManager()) SetLife(RunLinks::LifeT());
   if (PowerUp) StartSequence(SmokCzasowyE());
   if (JestemTsunami) {
-    if (Pm()) Pm()->Niesmierelnyy = true;
+    RunLinks::UstawNiesmierelnyy(true);
     StartSequence(MaleSmokiE());
   }
-  if (JestemNiesmiertelny && Pm()) Pm()->Niesmierelnyy = true;
+  if (JestemNiesmiertelny) RunLinks::UstawNiesmierelnyy(true);
   StartSequence(SprPozSmoka());
   StartSequence(PierwszaSekundaE());
 }
@@ -143,34 +142,32 @@ eng::Sequence Player::PierwszaSekundaE() {
 
 // ---- life ----
 
-float Player::Life() const { return Pm() ? Pm()->LifeT : 0; }
+float Player::Life() const { return RunLinks::LifeT(); }
 
 void Player::Dostal(eng::Vec3 Poz, float Moc) {
-  if (!Pm() || Pm()->Niesmierelnyy) return;
+  if (!RunLinks::JestPlayerManager() || RunLinks::Niesmierelnyy()) return;
   LastPozHit = Poz;
   SetLife(Life() - Moc);
 }
 
 void Player::SetLife(float value) {
-  PlayerManager* pm = Pm();
-  if (!pm) {
+  if (!RunLinks::JestPlayerManager()) {
     eng::Log::Warning("Player: no run statistics to keep the life in");
     return;
   }
-  const float before = pm->LifeT;
-  const bool niesmiertelny = pm->Niesmierelnyy;
+  const float before = RunLinks::LifeT();
+  const bool niesmiertelny = RunLinks::Niesmierelnyy();
   if (value < before && !niesmiertelny) {
     if (!migniecie_) StartSequence(MigniecieE());
-    AudioManager* a = AudioManager::instance;
-    if (a && AudioHurt) {
-      if (eng::AudioSource* s = a->Audio4Source()) AudioHurt->Play(*s, 1);
+    if (AudioHurt) {
+      if (eng::AudioSource* s = AudioLinks::Audio4Source()) AudioHurt->Play(*s, 1);
     }
   }
   if (!niesmiertelny) {
     UstawRysy(value);
-    pm->SetLife(value);
+    RunLinks::SetLife(value);
   }
-  if (pm->LifeT <= 0) Zabity();
+  if (RunLinks::LifeT() <= 0) Zabity();
 }
 
 int Player::IleRysDlaZycia(float life, float lifeMax, int n) {
@@ -189,9 +186,9 @@ void Player::Pokaz(int i, bool on) {
 }
 
 void Player::UstawRysy(float value) {
-  PlayerManager* pm = Pm();
   const int n = static_cast<int>(Rozw2D.size());
-  const int wanted = IleRysDlaZycia(value, pm ? pm->LifeMaxSetup : 1, n);
+  const float lifeMax = RunLinks::JestPlayerManager() ? RunLinks::LifeMaxSetup() : 1;
+  const int wanted = IleRysDlaZycia(value, lifeMax, n);
   int nadmiar = static_cast<int>(LisaRozw.size()) - wanted;
   // Healing hides cracks from the start of the list.
   for (int i = 0; i < n && nadmiar > 0; ++i) {
@@ -212,10 +209,11 @@ void Player::UstawRysy(float value) {
 void Player::PokazRyse(int i) {
   Pokaz(i, true);
   LisaRozw.push_back(i);
-  if (AudioManager* a = AudioManager::instance; a && !ImpactSounds.empty()) {
+  if (AudioLinks::JestAudioManager() && !ImpactSounds.empty()) {
     const std::string& name = ImpactSounds[static_cast<size_t>(
         eng::Random::Range(0, static_cast<int>(ImpactSounds.size())))];
-    a->Audio2S(eng::AudioSystem::Get().LoadClip(name), eng::Random::Range(0.89f, 1.22f), 1);
+    AudioLinks::Audio2S(eng::AudioSystem::Get().LoadClip(name), eng::Random::Range(0.89f, 1.22f),
+                        1);
   }
   if (Efekty() && Rozw2D[static_cast<size_t>(i)]) {
     Efekty()->SkrawkiSpam(Rozw2D[static_cast<size_t>(i)]->transform().position(), 8, MojKolor);
@@ -396,16 +394,18 @@ eng::Sequence Player::UpadekKsiezniczkiE() {
 eng::Sequence Player::SprPozSmoka() {
   for (;;) {
     co_await eng::WaitForSeconds(1);
-    SpamWorld* sw = SpamWorld::instance;
-    if (!WGrze() || !sw) continue;
-    if (sw->PozOfEnd.x - transform().position().x < 50 && HubLinks::JestHub()) {
+    if (!WGrze() || !LevelLinks::JestSpamWorld()) continue;
+    if (LevelLinks::PozOfEnd().x - transform().position().x < 50 && HubLinks::JestHub()) {
       HubLinks::SlowMooo(0.2f, 0.1f);
       co_await eng::WaitForSeconds(0.3);
       HubLinks::SlowMooo(1, 0.4f);
     }
+    // The slow motion's wait may have outlived the streamer.
+    if (!LevelLinks::JestSpamWorld()) continue;
     eng::Vec3 p = transform().position();
-    if (p.y < sw->PozOfEnd.y - 200) {
-      eng::Vec3 nowa{p.x, sw->PozOfEnd.y + 200, p.z};
+    const float koniecY = LevelLinks::PozOfEnd().y;
+    if (p.y < koniecY - 200) {
+      eng::Vec3 nowa{p.x, koniecY + 200, p.z};
       if (Rig) {
         Rig->SetPosition({nowa.x, nowa.y});
         Rig->SetVelocity(Rig->velocity() * 0.3f);
@@ -418,30 +418,28 @@ eng::Sequence Player::SprPozSmoka() {
 
 eng::Sequence Player::SmokCzasowyE() {
   for (int i = 0; i < kTikiSmokaCzasowego; ++i) {
-    if (JestemNiesmiertelny && Pm()) Pm()->Niesmierelnyy = true;
+    if (JestemNiesmiertelny) RunLinks::UstawNiesmierelnyy(true);
     co_await eng::WaitForSeconds(1);
   }
   WylaczSmoka();
 }
 
 void Player::WylaczSmoka() {
-  PlayerManager* pm = Pm();
-  if (pm && !pm->Boost) pm->Niesmierelnyy = false;
+  if (RunLinks::JestPlayerManager() && !RunLinks::Boost()) RunLinks::UstawNiesmierelnyy(false);
   if (Finger_) HubLinks::UstawFingerDragon(false);
   const eng::Vec3 p = transform().position();
-  AudioManager* a = AudioManager::instance;
-  if (a) a->Audio3FromString("ROBOTIC_T", 1, 1);
+  AudioLinks::Audio3FromString("ROBOTIC_T", 1, 1);
   if (EffectService* m = Efekty()) {
     m->BombaSpam(p, 8, 1);
     m->ExplodSpam(p);
     AudioEvent* wybuch = HubLinks::ExploAudio();
-    if (a && wybuch) {
-      if (eng::AudioSource* s = a->Audio2Source()) wybuch->Play(*s, 1);
+    if (wybuch) {
+      if (eng::AudioSource* s = AudioLinks::Audio2Source()) wybuch->Play(*s, 1);
     }
   }
-  Inventory* inv = Inventory::instance;
-  if (pm && inv && inv->WybSmokNaStale) {
-    pm->ZmianaSmokaFunkja(inv->WybSmokNaStale->SciezkaDoDragona, p);
+  StoreItemsClass* smok = RunLinks::JestPlayerManager() ? RunLinks::WybSmokNaStale() : nullptr;
+  if (smok) {
+    RunLinks::ZmianaSmokaFunkja(smok->SciezkaDoDragona, p);
   } else {
     eng::Log::Warning("Player: no chosen dragon to swap back to");
   }

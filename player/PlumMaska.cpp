@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/EffectService.h"
-#include "director/PlayerManager.h"
+#include "core/RunLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -44,7 +44,7 @@ eng::Sequence PlumMaska::ZanikanieE() {
     }
     std::erase_if(PlamkiSprajty, [](const eng::Ref<eng::Renderer>& r) { return !r; });
     if (PlamkiSprajty.empty()) {
-      bool lawa = PlayerManager::instance && PlayerManager::instance->Boost;
+      bool lawa = RunLinks::Boost();
       if (Maska && !lawa) Maska->SetActive(false);
       OdejmujeAllfe = false;
       co_return;

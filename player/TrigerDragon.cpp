@@ -1,9 +1,9 @@
 #include "player/TrigerDragon.h"
 
+#include "core/AudioLinks.h"
 #include "core/HubLinks.h"
-#include "director/AudioManager.h"
-#include "director/Inventory.h"
-#include "director/PlayerManager.h"
+#include "core/RunLinks.h"
+#include "core/StoreItemsClass.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +18,7 @@
 REGISTER_COMPONENT(TrigerDragon);
 
 namespace {
-bool Niesmiertelny() { return PlayerManager::instance && PlayerManager::instance->Niesmierelnyy; }
+bool Niesmiertelny() { return RunLinks::Niesmierelnyy(); }
 }  // namespace
 
 void TrigerDragon::Fields(eng::FieldVisitor& v) {
@@ -32,8 +32,8 @@ void TrigerDragon::Awake() {
 
 void TrigerDragon::OnTriggerEnter2D(eng::Collider2D& other) {
   if (other.gameObject().layer() != kWarstwaTrucizny || WTruzciznie || Niesmiertelny()) return;
-  if (AudioManager* a = AudioManager::instance; a && !AudioFryy.empty()) {
-    a->Audio1S(eng::AudioSystem::Get().LoadClip(AudioFryy), 1, 1);
+  if (AudioLinks::JestAudioManager() && !AudioFryy.empty()) {
+    AudioLinks::Audio1S(eng::AudioSystem::Get().LoadClip(AudioFryy), 1, 1);
   }
   WTruzciznie = true;
   StartSequence(TruciznaE());
@@ -49,9 +49,9 @@ eng::Sequence TrigerDragon::TruciznaE() {
     eng::Vec3 p = transform().position();
     if (eng::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, 1, Kol, maska) == 0) WTruzciznie = false;
     if (Rig && !(Dragon::instance && Dragon::instance->NurkujT)) Rig->AddForce({0, 300});
-    Inventory* inv = Inventory::instance;
-    if (!Niesmiertelny() && Player::instance && inv && inv->WybSmokNaStale) {
-      Player::instance->SetLife(Player::instance->Life() - inv->WybSmokNaStale->OdpNaLawe);
+    if (!Niesmiertelny() && Player::instance) {
+      if (StoreItemsClass* smok = RunLinks::WybSmokNaStale())
+        Player::instance->SetLife(Player::instance->Life() - smok->OdpNaLawe);
     }
   }
 }

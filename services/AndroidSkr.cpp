@@ -1,7 +1,7 @@
 #include "services/AndroidSkr.h"
 
 #include "core/FlowLinks.h"
-#include "director/DataCr.h"
+#include "core/ProfileLinks.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/text/Localization.h"
@@ -18,15 +18,15 @@ void AndroidSkr::OnDestroy() {
 
 void AndroidSkr::authenticationSucceededEvent(const std::string& message) {
   eng::Log::Debug("authenticationSucceededEvent ", message);
-  if (DataCr::instance) DataCr::instance->SprawdzChmure();
+  ProfileLinks::SprawdzChmure();
 }
 
 void AndroidSkr::alertButtonClickedEvent(const std::string& positiveButton) {
   if (positiveButton == eng::Localization::Get("Load Cloud")) {
-    if (DataCr::instance) DataCr::instance->NadpiszLocalDate();
+    ProfileLinks::NadpiszLocalDate();
     FlowLinks::Btn_PauzaOff();
   } else if (positiveButton == eng::Localization::Get("Load Local")) {
-    if (DataCr::instance) DataCr::instance->SkasujCloudDate();
+    ProfileLinks::SkasujCloudDate();
     FlowLinks::Btn_PauzaOff();
   }
 }

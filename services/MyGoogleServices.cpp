@@ -1,6 +1,6 @@
 #include "services/MyGoogleServices.h"
 
-#include "director/DataCr.h"
+#include "core/ProfileLinks.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -19,7 +19,7 @@ void MyGoogleServices::OnDestroy() {
 
 void MyGoogleServices::SignInFinished(bool succeeded) {
   eng::Log::Debug("sign-in ", succeeded ? "succeeded" : "failed");
-  if (DataCr::instance) DataCr::instance->authenticationSucceededEvent();
+  ProfileLinks::authenticationSucceededEvent();
 }
 
 bool MyGoogleServices::isSignedIn() const {

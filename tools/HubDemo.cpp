@@ -2,9 +2,9 @@
 
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
-#include "director/DataCr.h"
-#include "director/Inventory.h"
-#include "director/PlayerManager.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
+#include "core/RunLinks.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -37,19 +37,16 @@ bool W(GameMode s) { return FlowLinks::Is(s); }
 
 // The steps of the run start that the game flow does not take yet.
 void HubDemo::PoczatekRunu() {
-  if (Inventory* inv = Inventory::instance) {
-    inv->Reset();
-    inv->Inicjalizee();
-  }
-  if (PlayerManager* pm = PlayerManager::instance) pm->Reset();
+  RunLinks::ResetInventory();
+  RunLinks::Inicjalizee();
+  RunLinks::ResetPlayerManager();
   HubLinks::SprawdzaCzySpZombi(*this);
 }
 
 eng::Sequence HubDemo::ScenariuszE() {
   co_await eng::NextFrame();
   eng::Engine::Get().scenes().LoadScene("Main");
-  if (DataCr::instance && DataCr::instance->InstDataKlas)
-    DataCr::instance->InstDataKlas->Intro = true;
+  if (PlayerData* pd = ProfileLinks::InstDataKlas()) pd->Intro = true;
   co_await eng::WaitUntil([] { return W(GameMode::MenuGlowne) && !FlowLinks::WczytujeCZekaj(); });
   co_await eng::WaitForSeconds(1.5);
 

@@ -2,7 +2,7 @@
 
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
-#include "director/PlayerManager.h"
+#include "core/RunLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -75,10 +75,8 @@ eng::Sequence zamek::SledzSmokaE() {
 void zamek::ZapodajEfekt() {
   eng::Log::Debug("ZAROWKA");
   eng::GameObject* zarowka = WiezaSkr ? WiezaSkr->Zarowka.get() : nullptr;
-  if (PlayerManager* pm = PlayerManager::instance) {
-    pm->ZebranieZarowki(zarowka);
-    pm->ZebraneKeyForMachineTemp += 1;
-  }
+  RunLinks::ZebranieZarowki(zarowka);
+  RunLinks::DodajZebraneKeyForMachineTemp();
   if (zarowka) zarowka->SetActive(false);
   StartSequence(KoniecZarowkiE());
 }

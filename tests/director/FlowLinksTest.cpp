@@ -53,11 +53,11 @@ TEST(FlowLinks, ReadAsNothingWithoutAGameFlow) {
   EXPECT_TRUE(button->activeSelf()) << "no feedback hid the button";
 }
 
-using Links = MenuFlow;
+using FlowLinksOnTheMenu = MenuFlow;
 
 // The links read the flow of the scene, and a mode set through them starts its sequence
 // as a button's would.
-TEST_F(Links, ReadTheMenuAndStartARunThroughTheFlow) {
+TEST_F(FlowLinksOnTheMenu, ReadTheMenuAndStartARunThroughTheFlow) {
   EXPECT_EQ(FlowLinks::Stan(), Flow().MyStateT);
   EXPECT_TRUE(FlowLinks::Is(GameMode::MenuGlowne));
   EXPECT_FALSE(FlowLinks::Is(GameMode::Gra));

@@ -1,0 +1,47 @@
+#include "core/LevelLinks.h"
+
+#include "director/LewelMenager.h"
+#include "director/SpamWorld.h"
+
+namespace LevelLinks {
+namespace {
+LewelMenager* Lm() { return LewelMenager::instance.get(); }
+SpamWorld* Sw() { return SpamWorld::instance.get(); }
+}  // namespace
+
+bool JestLewelMenager() { return Lm() != nullptr; }
+bool Poscig() { return Lm() && Lm()->Poscig; }
+ListaTrans* ZombiWGrzee() { return Lm() ? &Lm()->ZombiWGrzee : nullptr; }
+ListaTrans* ScigaczeWGrze() { return Lm() ? &Lm()->ScigaczeWGrze : nullptr; }
+ListaTrans* LatajacyWGrze() { return Lm() ? &Lm()->LatajacyWGrze : nullptr; }
+void SprCzySpamZomiee() {
+  if (Lm()) Lm()->SprCzySpamZomiee();
+}
+void KtoryBoss() {
+  if (Lm()) Lm()->KtoryBoss();
+}
+BossyDict JakieBossyDict() { return Lm() ? Lm()->JakieBossyDict : BossyDict{}; }
+void Reset() {
+  if (Lm()) Lm()->Reset();
+}
+std::string KtoryZamekFF(int swiat, int ktory) {
+  return Lm() ? Lm()->KtoryZamekFF(swiat, ktory) : std::string();
+}
+
+bool JestSpamWorld() { return Sw() != nullptr; }
+eng::Vec3 PozOfEnd() { return Sw() ? Sw()->PozOfEnd : eng::Vec3{}; }
+void UstawPozOfEnd(eng::Vec3 poz) {
+  if (Sw()) Sw()->PozOfEnd = poz;
+}
+eng::Vec3 PozStart() { return Sw() ? Sw()->PozStart : eng::Vec3{}; }
+float Dystans() { return Sw() ? Sw()->Dystans : 0; }
+eng::Transform* KrawedzObrazuL() { return Sw() ? Sw()->KrawedzObrazuL.get() : nullptr; }
+eng::Sequence WczytajLewelZamekwMenu(std::string nazwa) {
+  return Sw() ? Sw()->WczytajLewelZamekwMenu(std::move(nazwa)) : eng::Sequence();
+}
+eng::Sequence WczyscPamiec() { return Sw() ? Sw()->WczyscPamiec() : eng::Sequence(); }
+eng::SeqHandle StartSequenceSpamWorld(eng::Sequence seq) {
+  return Sw() ? Sw()->StartSequence(std::move(seq)) : eng::SeqHandle();
+}
+
+}  // namespace LevelLinks
