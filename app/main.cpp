@@ -191,6 +191,9 @@ int main(int argc, char** argv) {
   eng::SoundLibrary& sounds = eng::AudioSystem::Get().sounds();
   sounds.SetCache(eng::SoundCache(eng::SoundCache::FolderFor(o.dataDir)));
   sounds.PrepareAll();
+  // Headless frames take a sound on a fixed frame after it is asked for, so a sound still
+  // being made would hold that frame; the sounds are made before the first one instead.
+  if (o.headless) sounds.WaitUntilPrepared();
   if (!LoadFirstScene(*engine, o)) {
     std::cerr << "burrowdragon: the main scene of " << assets.dir.string()
               << " does not load (see the lines above); nothing to play\n";

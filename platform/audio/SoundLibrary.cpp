@@ -154,6 +154,16 @@ void SoundLibrary::PrepareAll() {
   }
 }
 
+void SoundLibrary::WaitUntilPrepared() {
+  // The preparers end once the list is empty; joining them is waiting for the last sound.
+  std::vector<std::thread> running;
+  {
+    std::lock_guard lock(mutex_);
+    running.swap(preparers_);
+  }
+  for (auto& t : running) t.join();
+}
+
 void SoundLibrary::StopPreparing() {
   {
     std::lock_guard lock(mutex_);

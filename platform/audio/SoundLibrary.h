@@ -37,6 +37,9 @@ class SoundLibrary {
   // ready; a sound asked for meanwhile is made by whoever asks first, and waited for by
   // whoever asks while it is being made.
   void PrepareAll();
+  // Blocks until PrepareAll has made every sound. A headless run waits here before its
+  // first frame: it hands sounds over on fixed frames, so it would otherwise wait inside one.
+  void WaitUntilPrepared();
   // Every name PrepareAll makes ("Coin", "Muzyka/Battle").
   std::vector<std::string> SoundNames() const;
 
