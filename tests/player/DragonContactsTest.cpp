@@ -203,6 +203,26 @@ TEST_F(Contacts, ARammedObjectWithoutItsReceiverIsSkippedWithOneLogLine) {
   EXPECT_EQ(log.Count("WrogBezZycia"), 1);
 }
 
+// The stand-in racer on the ground ahead of a running dragon: the dragon passes through
+// it, hitting it once on the way in and once on the way out, and flings it.
+TEST_F(Contacts, ARunningDragonRamsThroughAStandInCar) {
+  auto prefab = engine.resources().LoadPrefab("A_Pref/Scigacze/World0/BikeBack");
+  ASSERT_TRUE(prefab);
+  smok->Rig->SetVelocity({0, 0});
+  engine.RunFrames(60);
+  const float x0 = smok->transform().position().x;
+  eng::GameObject* o = eng::Instantiate(*prefab, {x0 + 8, 0.05f, 0}, eng::Quat::identity());
+  Car_* car = o->GetComponent<Car_>();
+  ASSERT_NE(car, nullptr);
+  const float pelne = car->CarLifeSkr->Life();
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return smok->transform().position().x > o->transform().position().x + 3; },
+      300))
+      << "the car does not hold the dragon up";
+  EXPECT_NEAR(car->CarLifeSkr->Life(), pelne - 1.1f, 1e-3);
+  EXPECT_GT(o->transform().position().x, x0 + 8.5f) << "flung forward";
+}
+
 // ---- content ----
 
 TEST(ContactContent, EveryDragonCarriesItsThreeContactsOnItsBodyLayer) {
