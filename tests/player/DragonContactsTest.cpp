@@ -19,6 +19,7 @@
 #include "player/DragonKollide.h"
 #include "player/PlayerTriger.h"
 #include "player/TrigerDragon.h"
+#include "services/Achivments.h"
 #include "tests/player/DragonFixture.h"
 #include "tests/support/LogCapture.h"
 #include "world/PodajObraz.h"
@@ -221,6 +222,22 @@ TEST_F(Contacts, ARunningDragonRamsThroughAStandInCar) {
       << "the car does not hold the dragon up";
   EXPECT_NEAR(car->CarLifeSkr->Life(), pelne - 1.1f, 1e-3);
   EXPECT_GT(o->transform().position().x, x0 + 8.5f) << "flung forward";
+}
+
+TEST_F(Contacts, AWalkerTheDragonRunsIntoDiesAndTheRunRemembersTheTouch) {
+  auto* osiagniecia = eng::CreateGameObject("Achivments")->AddComponent<Achivments>();
+  auto prefab = engine.resources().LoadPrefab("A_Pref/Zombie/World0/EnZom3Cywil");
+  ASSERT_TRUE(prefab);
+  smok->Rig->SetVelocity({0, 0});
+  engine.RunFrames(60);
+  const float x = smok->transform().position().x + 6;
+  eng::GameObject* o = eng::Instantiate(*prefab, {x, 0, 0}, eng::Quat::identity());
+  EnemyLife* wrog = o->GetComponent<EnemyLife>();
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return smok->transform().position().x > x + 2; }, 300))
+      << "the walker does not hold the dragon up";
+  EXPECT_TRUE(wrog->Zabity);
+  EXPECT_TRUE(osiagniecia->DotykalZombi);
 }
 
 // ---- content ----
