@@ -8,6 +8,14 @@ at a glance (walkers upright and green-grey, racers low and long, flyers grey wi
 rotor, bosses large and dark), tinted by world. The opponents' own behaviour and art
 replace them family by family.
 
+What the dragon and the blasts hit finds its receiver: a walker carries its
+`EnemyLife`, a car ("Car") a rigid body, `Car_` and a `Car_Life`, a flying vehicle
+("Lata") a rigid body, `EnemyPojazd` and a `Car_Life`, each linked by name.
+
+The dragon rams through what it meets: a walker's and a vehicle's own collider is a
+trigger (the dragon's body trigger enters and leaves it), and a car stands on the ground
+on a chassis of the neutral layer, which meets the ground and nothing else.
+
 Run from the repository root: python3 tools/make_roster_templates.py
 """
 import os
@@ -17,6 +25,7 @@ from make_segment_scenes import write
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "resources")
 ENEMY_LAYER = 15
 VEHICLE_LAYER = 29
+NEUTRAL_LAYER = 8
 
 # Path: the first walker path ends in a blank, and the template is stored under
 # exactly that name.
@@ -72,18 +81,40 @@ def world_of(path):
     return 0
 
 
-def template(name, parts, size, layer, tag, world, behaviour=()):
+def template(name, parts, size, layer, tag, world, behaviour=(), body=(), chassis=False):
+    """`behaviour` names components without fields; `body` adds components as written."""
     verts, cols, tris = shape(parts)
-    return {"object": {
+    obj = {
         "name": name,
         "layer": layer,
         "tag": tag,
-        "components": [
-            {"type": "BoxCollider2D", "size": size, "offset": [0, round(size[1] / 2, 2)]},
+        "components": list(body) + [
+            {"type": "BoxCollider2D", "size": size, "offset": [0, round(size[1] / 2, 2)],
+             "isTrigger": True},
             {"type": "MeshRenderer2D", "sortingLayer": "Characters", "color": WORLD_TINT[world],
              "vertices": verts, "colors": cols, "triangles": tris},
         ] + [{"type": b} for b in behaviour],
-    }}
+    }
+    if chassis:
+        obj["children"] = [{
+            "name": "Podwozie",
+            "layer": NEUTRAL_LAYER,
+            "components": [{"type": "BoxCollider2D", "size": [size[0], 0.3], "offset": [0, 0.15],
+                            "friction": 0.6}],
+        }]
+    return {"object": obj}
+
+
+def vehicle_body(name, receiver, mass, gravity, life, **fields):
+    """A rigid body the rams and blasts push, the vehicle's life and its receiver."""
+    link = {"type": receiver, "Rig": {"ref": name}, "CarLifeSkr": {"ref": name}}
+    link.update(fields)
+    return [
+        {"type": "Rigidbody2D", "mass": mass, "gravityScale": gravity, "linearDrag": 0.5,
+         "angularDrag": 2},
+        {"type": "Car_Life", "CarLife": life},
+        link,
+    ]
 
 
 def walker(path):
@@ -98,19 +129,25 @@ def racer(path):
     w = world_of(path)
     parts = [(0, 0.7, 3.2, 0.8, "#b83a2a"), (0.3, 1.3, 1.6, 0.5, "#d86a50"),
              (-1.0, 0.25, 0.6, 0.5, "#222222"), (1.0, 0.25, 0.6, 0.5, "#222222")]
-    return template(os.path.basename(path), parts, [3.2, 1.6], VEHICLE_LAYER, "Car", w)
+    name = os.path.basename(path)
+    return template(name, parts, [3.2, 1.6], VEHICLE_LAYER, "Car", w,
+                    body=vehicle_body(name, "Car_", 2, 1, 3), chassis=True)
 
 
 def flyer(path):
     parts = [(0, 1.0, 2.6, 1.0, "#70787e"), (1.6, 1.1, 1.2, 0.3, "#58606a"),
              (0, 1.7, 3.4, 0.12, "#2e3236")]
-    return template(os.path.basename(path), parts, [3.0, 1.8], VEHICLE_LAYER, "Lata", 0)
+    name = os.path.basename(path)
+    return template(name, parts, [3.0, 1.8], VEHICLE_LAYER, "Lata", 0,
+                    body=vehicle_body(name, "EnemyPojazd", 2, 0, 3))
 
 
 def boss(world, name):
     parts = [(0, 1.4, 6.0, 2.0, "#4a1f2a"), (0.8, 2.9, 2.8, 1.1, "#7a2f3a"),
              (-2.0, 0.4, 1.2, 0.9, "#1a1a1a"), (2.0, 0.4, 1.2, 0.9, "#1a1a1a")]
-    return template(name, parts, [6.0, 3.4], VEHICLE_LAYER, "Car", world, ["BossCar"])
+    return template(name, parts, [6.0, 3.4], VEHICLE_LAYER, "Car", world, ["BossCar"],
+                    body=vehicle_body(name, "Car_", 12, 1, 20, Boos=True,
+                                      BossCarSkr={"ref": name}), chassis=True)
 
 
 def main():

@@ -1,5 +1,7 @@
-// The project's layer table: the shipped file keeps the dragon's colliders out of the
-// enemies' bodies, and a damaged table is logged and leaves every other pair colliding.
+// The project's layer table: in the shipped file the dragon's body meets enemies and
+// vehicles but passes through buildings, its other colliders keep out of the enemies,
+// settled debris breaks nothing; and a damaged table is logged and leaves every other pair
+// colliding.
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -11,18 +13,25 @@ using namespace eng;
 
 namespace {
 
-constexpr int kDive = 2, kGround = 13, kEnemies = 15, kDragonSecond = 18, kDragonBody = 19,
-              kVehicles = 29;
+constexpr int kDive = 2, kNeutral = 8, kDebris = 9, kBricks = 10, kGlass = 11, kGround = 13,
+              kBuildings = 14, kEnemies = 15, kLoose = 16, kMetal = 17, kDragonSecond = 18,
+              kDragonBody = 19, kPoison = 22, kVehicles = 29;
 
-TEST(LayerTable, TheShippedTableKeepsTheDragonOutOfEnemyBodiesOnly) {
+TEST(LayerTable, TheShippedTableLetsTheDragonsBodyRamAndPassThroughBuildings) {
   Engine engine;
   PhysicsWorld& w = PhysicsWorld::Get();
-  for (int dragon : {kDive, kDragonSecond, kDragonBody}) {
+  for (int other : {kGround, kBricks, kGlass, kEnemies, kMetal, kVehicles, kPoison, kLoose}) {
+    EXPECT_TRUE(w.GetLayerCollision(kDragonBody, other)) << other;
+    EXPECT_TRUE(w.GetLayerCollision(other, kDragonBody)) << other;
+  }
+  EXPECT_FALSE(w.GetLayerCollision(kDragonBody, kBuildings)) << "the dig finds them by query";
+  for (int dragon : {kDive, kDragonSecond}) {
     EXPECT_FALSE(w.GetLayerCollision(dragon, kEnemies)) << dragon;
     EXPECT_FALSE(w.GetLayerCollision(kEnemies, dragon)) << dragon;
   }
-  EXPECT_TRUE(w.GetLayerCollision(kDragonBody, kGround));
-  EXPECT_TRUE(w.GetLayerCollision(kDragonBody, kVehicles)) << "tyres hit the dragon";
+  for (int other : {kDragonBody, kLoose, kDebris, kEnemies, kVehicles})
+    EXPECT_FALSE(w.GetLayerCollision(kNeutral, other)) << "settled debris breaks nothing";
+  EXPECT_TRUE(w.GetLayerCollision(kNeutral, kGround));
   EXPECT_TRUE(w.GetLayerCollision(kEnemies, kGround)) << "walkers stand on the ground";
 }
 
