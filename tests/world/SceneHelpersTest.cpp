@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -26,11 +27,13 @@
 #include "world/Confetti.h"
 #include "world/FlipProtect.h"
 #include "world/LiniaSkal.h"
+#include "world/LosujIWlacz.h"
 #include "world/OnCollisionPart.h"
 #include "world/Plusk.h"
 #include "world/PryskajOdKolizji.h"
 #include "world/RIP.h"
 #include "world/TrigerKameraCel.h"
+#include "world/UnFlipCar.h"
 #include "world/UsunGdySieNieRusza.h"
 
 namespace {
@@ -221,6 +224,18 @@ TEST_F(SceneHelpers, AFlippedVehicleTurnsClockwiseAtItsOwnPaceUntilNearlyUpright
   }
 }
 
+TEST(UnFlipCarTorque, OnlyATiltPastThirtyDegreesEitherWayIsPushedBack) {
+  eng::Engine engine;
+  auto* car = eng::CreateGameObject("auto")->AddComponent<UnFlipCar>();
+  car->SpeedIloraz = 2;
+  struct Case {
+    float z, moment;
+  };
+  for (Case c : {Case{0, 0}, Case{30, 0}, Case{31, -50}, Case{179, -50}, Case{180, 0},
+                 Case{181, 100}, Case{329, 100}, Case{330, 0}, Case{359, 0}})
+    EXPECT_EQ(car->Moment(c.z), c.moment) << c.z;
+}
+
 // ---- camera spots ----
 
 TEST_F(SceneHelpers, ACameraSpotIsAddedOnceHoweverOftenTheHeadComesIn) {
@@ -244,6 +259,52 @@ TEST_F(SceneHelpers, ACameraSpotIsAddedOnceHoweverOftenTheHeadComesIn) {
   EXPECT_EQ(ile(), 0);
   spot->OnTriggerEnter2D(*glowa);
   EXPECT_EQ(ile(), 1);
+}
+
+// ---- the gravestone and random looks ----
+
+TEST_F(SceneHelpers, TheGravestoneShootsUpWithItsBodyAndThud) {
+  eng::GameObject* grob =
+      pool->Spawn(engine.resources().LoadPrefab("A_Pref/RIP"), {0, 3, 0}, eng::Quat::identity());
+  ASSERT_TRUE(grob);
+  auto* rip = grob->GetComponent<RIP>();
+  ASSERT_TRUE(rip);
+  ASSERT_TRUE(rip->Rig);
+  EXPECT_TRUE(rip->stuk) << "its thud loads";
+  EXPECT_FALSE(rip->Stopp);
+  EXPECT_NEAR(rip->Rig->velocity().y, 25, 1e-4);
+  rip->Stop(20);
+  EXPECT_TRUE(rip->Stopp);
+  EXPECT_FALSE(rip->Rig->simulated());
+  EXPECT_NEAR(grob->transform().eulerAngles().z, 20, 1e-3);
+  EXPECT_GT(hub->PartikleDym->particleCount(), 0) << "set down with a puff of smoke";
+}
+
+TEST_F(SceneHelpers, ARandomLookShowsExactlyOneChildEachTimeEvenWithOneGone) {
+  eng::GameObject* prop = eng::CreateGameObject("plot");
+  prop->SetActive(false);
+  std::vector<eng::GameObject*> dzieci;
+  for (int i = 0; i < 3; ++i) {
+    dzieci.push_back(eng::CreateGameObject("wyglad"));
+    dzieci.back()->transform().SetParent(&prop->transform());
+  }
+  auto* los = prop->AddComponent<LosujIWlacz>();
+  auto widac = [&] {
+    int n = 0;
+    for (int i = 0; i < prop->transform().childCount(); ++i)
+      n += prop->transform().GetChild(i)->gameObject().activeSelf();
+    return n;
+  };
+  for (int i = 0; i < 6; ++i) {
+    if (i == 3) {
+      engine.Destroy(dzieci[0]);
+      engine.RunFrames(1);
+    }
+    prop->SetActive(true);
+    EXPECT_EQ(widac(), 1) << "enable " << i;
+    prop->SetActive(false);
+  }
+  EXPECT_EQ(los->Childs.size(), 2u) << "the list made anew without the lost look";
 }
 
 // ---- ropes ----
@@ -274,7 +335,9 @@ TEST_F(SceneHelpers, ARopeWithBothEndsInOnePlaceKeepsItsLastTurn) {
 // ---- confetti ----
 
 TEST_F(SceneHelpers, ConfettiNeverUsesTheLastOfSeveralPoints) {
-  auto* c = eng::CreateGameObject("impreza")->AddComponent<Confetti>();
+  eng::GameObject* impreza = eng::CreateGameObject("impreza");
+  impreza->SetActive(false);  // only its choice of point is looked at
+  auto* c = impreza->AddComponent<Confetti>();
   std::vector<eng::Transform*> punkty;
   for (int i = 0; i < 3; ++i) punkty.push_back(&eng::CreateGameObject("p")->transform());
   struct Case {
