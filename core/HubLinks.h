@@ -36,6 +36,8 @@ float Przyspieszenie();
 // ---- the scene's objects ----
 eng::Camera* WorldKameraREal();
 eng::FollowCamera2D* ProKam();
+// The interface camera.
+eng::Camera* GuiKamera();
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
 AudioEvent* ExploAudio();
@@ -53,6 +55,8 @@ void SprawdzaCzySpZombi(eng::Component& host);
 
 // ---- run state ----
 void UstawIntro(bool intro);
+// A story scene is playing.
+bool Intro();
 void ZapiszObiektPooli(eng::Transform& t);
 // Written by a killer just before it spawns the corpse.
 void UstawDethSkinName(const std::string& skin);

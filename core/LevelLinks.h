@@ -48,6 +48,8 @@ eng::Vec3 PozStart();
 float Dystans();
 // The left screen-edge marker; nullptr without it.
 eng::Transform* KrawedzObrazuL();
+// The right screen-edge marker; nullptr without it.
+eng::Transform* KrawedzObrazuR();
 // The streamer's sequences, for a caller to run (on itself, or on the streamer with
 // StartSequenceSpamWorld so that they live as long as the streamer does).
 eng::Sequence WczytajLewelZamekwMenu(std::string nazwa);

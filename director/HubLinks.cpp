@@ -30,6 +30,7 @@ float Przyspieszenie() { return Hub() ? Hub()->Przyspieszenie : 0.0f; }
 
 eng::Camera* WorldKameraREal() { return Hub() ? Hub()->WorldKameraREal.get() : nullptr; }
 eng::FollowCamera2D* ProKam() { return Hub() ? Hub()->ProKam.get() : nullptr; }
+eng::Camera* GuiKamera() { return Hub() ? Hub()->GuiKamera.get() : nullptr; }
 uint32_t LayerPoison() { return Hub() ? Hub()->LayerPoison.bits : 0u; }
 AudioEvent* ExploAudio() { return Hub() ? Hub()->ExploAudio.get() : nullptr; }
 
@@ -56,6 +57,7 @@ void SprawdzaCzySpZombi(eng::Component& host) {
 void UstawIntro(bool intro) {
   if (Hub()) Hub()->intro = intro;
 }
+bool Intro() { return Hub() && Hub()->intro; }
 void ZapiszObiektPooli(eng::Transform& t) {
   if (Hub()) Hub()->ZapiszObiektPooli(t);
 }

@@ -18,6 +18,8 @@ REGISTER_COMPONENT(zamek);
 void zamek::Fields(eng::FieldVisitor& v) {
   v("Koliderrr", Koliderrr);
   v("WiezaSkr", WiezaSkr);
+  v("CarToSpam", CarToSpam);
+  v("SpamerCarIntro", SpamerCarIntro);
 }
 
 void zamek::Methods(eng::MethodTable& t) {

@@ -5,6 +5,7 @@
 // For now: the tilt when the dragon bursts out of its tower, the story's hit, and the
 // watch for the dragon at a conquered castle, whose bulb ends the run; the bulb's flight
 // on the interface and the story props come with the world.
+#include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
@@ -12,6 +13,7 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 }  // namespace eng
 
 class Wieza;
@@ -24,6 +26,9 @@ class zamek : public eng::Component {
   bool rozbity = false;
   eng::Ref<Wieza> WiezaSkr;  // the castle's tower
   bool sledzSmoka = false;
+  // The car the castle's intro sends out, and where it starts.
+  eng::TemplateRef CarToSpam;
+  eng::Ref<eng::Transform> SpamerCarIntro;
 
   // The castle rocks as the dragon bursts out of its tower.
   void WyskokEfekt();

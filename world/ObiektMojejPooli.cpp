@@ -1,0 +1,8 @@
+#include "world/ObiektMojejPooli.h"
+
+#include "core/HubLinks.h"
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(ObiektMojejPooli);
+
+void ObiektMojejPooli::OnSpawned() { HubLinks::ZapiszObiektPooli(transform()); }

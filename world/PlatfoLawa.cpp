@@ -1,0 +1,5 @@
+#include "world/PlatfoLawa.h"
+
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(PlatfoLawa);
