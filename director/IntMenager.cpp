@@ -32,7 +32,7 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "platform/core/RunSummary.h"
+#include "core/RunCounters.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
@@ -191,28 +191,7 @@ void IntMenager::Awake() {
   SetVisible(UI_Root_Win, true);
   instance = this;
   // The mode the flow is created in counts as reached.
-  eng::RunSummary::Append("modes", StateName(MyStateT));
-  // The run counts follow in a fixed order, kept across reloads of the main scene.
-  for (const char* key : {"runs", "distance", "jumps", "underground"}) DodajDoPodsumowania(key, 0);
-}
-
-double IntMenager::WPodsumowaniu(const std::string& key) {
-  const std::string line = eng::RunSummary::Line();
-  const std::string k = " " + key + "=";
-  size_t at = line.find(k);
-  return at == std::string::npos ? 0 : std::atof(line.c_str() + at + k.size());
-}
-
-// Whole numbers as they are; tenths (the time underground) with one decimal.
-void IntMenager::DodajDoPodsumowania(const std::string& key, double ile) {
-  const double v = WPodsumowaniu(key) + ile;
-  char text[32];
-  if (key == "underground") {
-    std::snprintf(text, sizeof text, "%.1f", std::round(v * 10) / 10);
-  } else {
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(std::llround(v)));
-  }
-  eng::RunSummary::Set(key, text);
+  eng::RunSummary::Add(RunCounters::Modes, StateName(MyStateT));
 }
 
 void IntMenager::Start() {
@@ -253,7 +232,7 @@ void IntMenager::SetMyState(int v) {
   if (v == MyStateT) return;
   MyStateT = v;
   const char* name = StateName(v);
-  eng::RunSummary::Append("modes", *name ? std::string(name) : std::to_string(v));
+  eng::RunSummary::Add(RunCounters::Modes, *name ? std::string(name) : std::to_string(v));
   if (v == static_cast<int>(State::MenuGlowne) && Master::instance) Master::instance->intro = false;
   if (v < 1 || v > 12) return;
   eng::SeqHandle h = StartSequence(SequenceFor(static_cast<State>(v)));
@@ -785,9 +764,9 @@ eng::Sequence IntMenager::KoniecGryE() {
   if (OknoPupUpp) eng::Destroy(OknoPupUpp.get());
   ZamknijUIinGame();
   if (WynikZespanowany) eng::Destroy(WynikZespanowany.get());
-  DodajDoPodsumowania("runs", 1);
+  eng::RunSummary::Add(RunCounters::Runs, 1);
   if (SpamWorld::instance) {
-    DodajDoPodsumowania("distance", static_cast<int>(SpamWorld::instance->Dystans));
+    eng::RunSummary::Add(RunCounters::Distance, static_cast<int>(SpamWorld::instance->Dystans));
   }
 
   // The view rises into the sky.

@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/core/RunSummary.h"
+#include "core/RunCounters.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "world/SpamBud.h"
@@ -93,7 +93,7 @@ eng::Sequence Lewel::StartF() {
       sw->ListaPozXStart.push_back(sw->PozOfEnd.x);
       sw->ListaLewSkr.push_back(this);
       ++sw->PostawioneSegmenty;
-      eng::RunSummary::Set("segments_placed", std::to_string(sw->PostawioneSegmenty));
+      eng::RunSummary::Set(RunCounters::SegmentsPlaced, sw->PostawioneSegmenty);
       if (Testowanie()) sw->StartSequence(sw->KasujLewelTestMode());
     } else if (IsCastleName(ScenName)) {
       if (IntMenager::instance) IntMenager::instance->WczytanyLewel = this;

@@ -23,7 +23,7 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "platform/core/RunSummary.h"
+#include "core/RunCounters.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -52,24 +52,6 @@ namespace {
 
 const bool kTweenables =
     eng::TweenProperties::Register<Master>("_time", &Master::_time, &Master::Set_time);
-
-// The headless summary counts slow motions, deaths and revives over the whole process,
-// across reloads of the main scene.
-int SummaryValue(const char* key) {
-  std::string line = eng::RunSummary::Line();
-  std::string k = std::string(" ") + key + "=";
-  size_t at = line.find(k);
-  if (at == std::string::npos) return 0;
-  return std::atoi(line.c_str() + at + k.size());
-}
-
-void CountInSummary(const char* key) {
-  eng::RunSummary::Set(key, std::to_string(SummaryValue(key) + 1));
-}
-
-void EnsureInSummary(const char* key) {
-  eng::RunSummary::Set(key, std::to_string(SummaryValue(key)));
-}
 
 // The dragon's horizontal speed, as its body reads it each frame.
 float PredkoscGraczaX(eng::Transform&) { return Player::instance ? Player::instance->VelX : 0.0f; }
@@ -143,7 +125,6 @@ void Master::Awake() {
   ScoreT = 0;
   instance = this;
   PodepnijEfekty();
-  for (const char* key : {"slowmo", "deaths", "revives"}) EnsureInSummary(key);
   StartSequence(SprawdzamMojaPoole());
 }
 
@@ -178,7 +159,7 @@ void Master::Set_time(float v) {
 void Master::SlowMooo(float TimeToSlow, float _Time) {
   if (FingerDragon && !Pauza) TimeToSlow = 1;
   float cel = Pauza ? 0.0001f : TimeToSlow;
-  if (!Pauza && cel < 1) CountInSummary("slowmo");
+  if (!Pauza && cel < 1) eng::RunSummary::Add(RunCounters::SlowMo, 1);
   _tweenSloMo.Kill();
   _tweenSloMo = eng::Tween::Property(*this, "_time", cel, _Time);
 }
@@ -305,7 +286,7 @@ eng::Sequence Master::SprawdzaCzySpZombi() {
 void Master::GameOver() {
   if (GameOverB) return;
   GameOverB = true;
-  CountInSummary("deaths");
+  eng::RunSummary::Add(RunCounters::Deaths, 1);
   StartSequence(GameOverE());
 }
 
@@ -365,7 +346,7 @@ eng::Vec3 Master::PunktOdrodzenia() {
 }
 
 void Master::Odradzanie() {
-  CountInSummary("revives");
+  eng::RunSummary::Add(RunCounters::Revives, 1);
   if (LewelMenager::instance && LewelMenager::instance->Poscig && Achivments::instance) {
     Achivments::instance->OdrodzonyPodczasPoscigu = true;
   }

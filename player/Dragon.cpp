@@ -7,6 +7,7 @@
 #include "director/IntMenager.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
+#include "core/RunCounters.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -446,7 +447,7 @@ void Dragon::DiveCycle() {
       float m = v.magnitude();
       eng::Vec2 kierunek = m > 0.00001f ? v / m : eng::Vec2{0, 0};
       rig.AddForce(kierunek * sila, eng::ForceMode2D::Impulse);
-      IntMenager::DodajDoPodsumowania("jumps", 1);
+      eng::RunSummary::Add(RunCounters::Jumps, 1);
     }
     if (KsiezAnimSkr) KsiezAnimSkr->Jump();
     TimeG = 0;

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/PoolManager.h"
-#include "platform/core/RunSummary.h"
+#include "core/RunCounters.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -25,7 +25,7 @@ namespace {
 class HubAlone : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RunSummary::Clear();
+    RunCounters::Register();
     audio = eng::CreateGameObject("AudioManager")->AddComponent<AudioManager>();
     hub = eng::CreateGameObject("Master")->AddComponent<Master>();
   }
@@ -89,7 +89,7 @@ TEST_F(HubAlone, SlowMotionRequestsAreCountedForTheSummary) {
   hub->SlowMooo(1, 0.1f);  // back to normal is not a slow motion
   hub->Pauza = true;
   hub->SlowMooo(0.001f, 0.1f);  // nor is a pause
-  EXPECT_NE(eng::RunSummary::Line().find("slowmo=1"), std::string::npos) << eng::RunSummary::Line();
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::SlowMo), 1) << eng::RunSummary::Line();
 }
 
 // Frames until `count` reads `value`.
@@ -224,7 +224,7 @@ TEST_F(HubRun, ASecondDeathWithoutOffersEndsTheRunAfterTwoPointThreeSeconds) {
   EXPECT_TRUE(Flow().Is(State::Gra));
   engine.RunFrames(6);
   EXPECT_TRUE(Flow().Is(State::KoniecGry));
-  EXPECT_NE(eng::RunSummary::Line().find("deaths=1"), std::string::npos);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Deaths), 1);
 }
 
 TEST_F(HubRun, AForcedEndIgnoresHeldRevives) {
