@@ -1,13 +1,11 @@
 #include "frontend/StoryIntro.h"
 
 #include "director/DataCr.h"
+#include "frontend/StoryCastle.h"
 #include "director/IntMenager.h"
-#include "director/LewelMenager.h"
 #include "director/Master.h"
-#include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 
 eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
   flow->SetAlphaZaslepki(1);
@@ -18,23 +16,7 @@ eng::Sequence StoryIntro::NoweIntroE(eng::Ref<IntMenager> flow) {
     data->InstDataKlas->Intro = true;
     data->SaveZmienne();
   }
-  if (Master::instance) Master::instance->intro = true;
-  for (auto& o : flow->UIinMenu) {
-    if (o) o->SetActive(false);
-  }
-  flow->WyczyscPoole();
-  flow->WczytujeCZekaj = true;
-
-  LewelMenager* lm = LewelMenager::instance;
-  SpamWorld* sw = SpamWorld::instance;
-  if (lm) lm->Reset();
-  if (lm && sw) {
-    sw->PozOfEnd = sw->PozStart;
-    eng::SeqHandle load = sw->StartSequence(sw->WczytajLewelZamekwMenu(lm->KtoryZamekFF(0, 0)));
-    co_await load;
-  } else {
-    eng::Log::Error("StoryIntro: no level manager or streamer for the story's castle");
-  }
+  co_await StoryCastle::Przygotuj(flow, "StoryIntro");
   flow->Rozjasnianie();
   co_await eng::WaitForSeconds(1);
 

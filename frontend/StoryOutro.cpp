@@ -2,35 +2,17 @@
 
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
+#include "frontend/StoryCastle.h"
 #include "director/IntMenager.h"
-#include "director/LewelMenager.h"
 #include "director/Master.h"
-#include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 
 eng::Sequence StoryOutro::OutroE(eng::Ref<IntMenager> flow) {
   DataCr* data = DataCr::instance;
   if (data) data->InstDataKlas->ByloOutro = true;
   if (flow->MySetingsBtn) eng::Destroy(flow->MySetingsBtn.get());
-  if (Master::instance) Master::instance->intro = true;
-  for (auto& o : flow->UIinMenu) {
-    if (o) o->SetActive(false);
-  }
-  flow->WyczyscPoole();
-  flow->WczytujeCZekaj = true;
-
-  LewelMenager* lm = LewelMenager::instance;
-  SpamWorld* sw = SpamWorld::instance;
-  if (lm) lm->Reset();
-  if (lm && sw) {
-    sw->PozOfEnd = sw->PozStart;
-    eng::SeqHandle load = sw->StartSequence(sw->WczytajLewelZamekwMenu(lm->KtoryZamekFF(0, 0)));
-    co_await load;
-  } else {
-    eng::Log::Error("StoryOutro: no level manager or streamer for the story's castle");
-  }
+  co_await StoryCastle::Przygotuj(flow, "StoryOutro");
   if (AudioManager::instance) AudioManager::instance->SnapMusicOff.TransitionTo(1);
   if (data) {
     data->InstDataKlas->MamMedal = true;

@@ -5,7 +5,7 @@
 //
 //   Tween::ScaleLocal(transform(), 1.0f, 2).SetEase(Ease::ElasticOut);
 //   Tween::ScaleLocal(star, {0.8f, 0.8f, 1}, 0.8f).SetEase(Ease::Punch).SetUnscaled();
-//   Tween::Property(*master, "_time", 0.0001f, 0.1f);
+//   Tween::Property(*panel, "alpha", 0, 0.3f);
 //   Tween::Timer(2, this).OnComplete([this] { Close(); });
 //
 // The start value is read when the tween is made, and again when a delay ends. A tween ends

@@ -1,10 +1,10 @@
 #pragma once
-// Values a tween can reach by name, per component class: the game tweens "_time" on
-// its master object, fades named alphas and blends named colours without the tween
-// code knowing those classes. Register from a static initialiser in the class's .cpp:
+// Values a tween can reach by name, per component class: a tween fades a named alpha
+// or blends a named colour without the tween code knowing the class. Register from a
+// static initialiser in the class's .cpp:
 //
 //   static const bool kTweenables =
-//       TweenProperties::Register<Master>("_time", &Master::time, &Master::SetTime);
+//       TweenProperties::Register<Panel>("alpha", &Panel::alpha, &Panel::SetAlpha);
 //
 // Getters and setters are anything std::invoke takes with a T& (member functions,
 // member fields for getters, lambdas). A getter that yields a Color makes a colour
