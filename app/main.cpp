@@ -15,6 +15,7 @@
 
 #include "app/AssetLocator.h"
 #include "app/CommandLine.h"
+#include "core/RunCounters.h"
 #include "frontend/AutoPlay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -22,7 +23,6 @@
 #include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "core/RunCounters.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "frontend/AutoPlay.h"
@@ -17,7 +18,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "core/RunCounters.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/DataFolder.h"
 #include "player/Dragon.h"

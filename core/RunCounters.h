@@ -8,8 +8,8 @@ namespace RunCounters {
 inline constexpr eng::WholeCount SlowMo{"slowmo"};  // slow motions begun
 inline constexpr eng::WholeCount Deaths{"deaths"};
 inline constexpr eng::WholeCount Revives{"revives"};
-inline constexpr eng::ListCount Modes{"modes"};  // every mode the flow reached, in order
-inline constexpr eng::WholeCount Runs{"runs"};   // runs that ended
+inline constexpr eng::ListCount Modes{"modes"};         // every mode the flow reached, in order
+inline constexpr eng::WholeCount Runs{"runs"};          // runs that ended
 inline constexpr eng::WholeCount Distance{"distance"};  // whole units, summed over runs
 inline constexpr eng::WholeCount Jumps{"jumps"};        // bursts out of the ground
 inline constexpr eng::DecimalCount Underground{"underground", 1};  // seconds dug
@@ -20,7 +20,7 @@ inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo, Deaths, Revives,        Modes,           Runs,   Distance,    Jumps,
+    SlowMo,      Deaths, Revives,        Modes,           Runs,   Distance,    Jumps,
     Underground, Stalls, SegmentsPlaced, SegmentsRemoved, Frames, GameSeconds,
 };
 

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/ExtRandom.h"
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
-#include "core/ExtRandom.h"
 #include "director/Inventory.h"
 #include "director/Lewel.h"
 #include "director/LewelMenager.h"
@@ -32,7 +33,6 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "core/RunCounters.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ExtRandom.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
-#include "core/ExtRandom.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
 #include "director/SpamPowerUp.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
@@ -23,7 +24,6 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "core/RunCounters.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunCounters.h"
+#include "core/StoreItemsClass.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/Inventory.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
-#include "core/StoreItemsClass.h"
 #include "opponents/BossCar.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -20,7 +21,6 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "core/RunCounters.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

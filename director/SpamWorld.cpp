@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/Lewel.h"
@@ -13,7 +14,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "core/RunCounters.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"

@@ -1,9 +1,9 @@
 #include "frontend/StoryIntro.h"
 
 #include "director/DataCr.h"
-#include "frontend/StoryCastle.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
+#include "frontend/StoryCastle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 

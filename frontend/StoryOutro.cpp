@@ -2,9 +2,9 @@
 
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
-#include "frontend/StoryCastle.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
+#include "frontend/StoryCastle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
-#include "core/RunCounters.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

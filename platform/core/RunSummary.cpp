@@ -9,6 +9,7 @@ namespace eng {
 namespace {
 
 struct Entry {
+  explicit Entry(const SummaryCounter& c) : key(c.key), type(c.type), decimals(c.decimals) {}
   std::string key;
   SummaryType type;
   int decimals;
@@ -50,7 +51,7 @@ Entry& Find(const SummaryCounter& c) {
     return e;
   }
   if (s.registered) Log::Error("run summary: '", c.key, "' is counted but not registered");
-  return s.entries.emplace_back(Entry{std::string(c.key), c.type, c.decimals});
+  return s.entries.emplace_back(c);
 }
 
 // Reading a counter never adds it to the line.
@@ -96,7 +97,7 @@ void RunSummary::Register(std::span<const SummaryCounter> counters) {
       Log::Error("run summary: '", c.key, "' is registered twice; the first one counts");
       continue;
     }
-    s.entries.push_back(Entry{std::string(c.key), c.type, c.decimals});
+    s.entries.emplace_back(c);
   }
 }
 

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Application.h"
+#include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "core/RunCounters.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/AtomicFile.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
@@ -9,7 +10,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/PoolManager.h"
-#include "core/RunCounters.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "core/RunCounters.h"
 #include "director/SpamPoint.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
-#include "core/RunCounters.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"

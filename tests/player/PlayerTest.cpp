@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "core/RunCounters.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
-#include "core/RunCounters.h"
 #include "platform/render/Renderer.h"
 #include "player/DragonOgon.h"
 #include "player/Player.h"
