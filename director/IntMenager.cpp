@@ -1013,8 +1013,9 @@ eng::Sequence IntMenager::WyczyscPooleE() {
   eng::GameObject* holder = nullptr;
   if (szablon) {
     holder = eng::Instantiate(*szablon);
-  } else {
-    eng::Log::Error("IntMenager: no template '", pula, "'; the run has no world pool");
+  } else if (eng::SpawnPool* p =
+                 eng::Pools().Exists("P") ? eng::Pools().Get("P") : eng::Pools().Create("P")) {
+    holder = &p->gameObject();  // no holder template: a bare world pool does
   }
   if (Master::instance) Master::instance->PoolP = holder;
   eng::Log::Debug("Zaraz bede resetowal Plany");
