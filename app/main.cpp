@@ -15,6 +15,7 @@
 
 #include "app/AssetLocator.h"
 #include "app/CommandLine.h"
+#include "core/RunCounters.h"
 #include "frontend/AutoPlay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -22,7 +23,6 @@
 #include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -68,10 +68,8 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
   if (o.screenshotFrame && *o.screenshotFrame > frames) {
     std::cerr << "burrowdragon: no screenshot, the run ended after " << frames << " frames\n";
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", engine.time().time);
-  eng::RunSummary::Set("frames", std::to_string(engine.time().frameCount));
-  eng::RunSummary::Set("game_seconds", buf);
+  eng::RunSummary::Set(RunCounters::Frames, engine.time().frameCount);
+  eng::RunSummary::Set(RunCounters::GameSeconds, engine.time().time);
   std::cout << eng::RunSummary::Line() << "\n";
   std::cout << timing.Line() << "\n";
   return 0;
@@ -168,6 +166,7 @@ int main(int argc, char** argv) {
   eng::DataFolder::Init(o.dataDir);
   StartLog(o);
   eng::Log::Info("game data from ", assets.dir.string());
+  RunCounters::Register();
   eng::Random::Seed(o.seed.value_or(static_cast<unsigned long long>(
       std::chrono::system_clock::now().time_since_epoch().count())));
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "frontend/AutoPlay.h"
@@ -17,7 +18,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/DataFolder.h"
 #include "player/Dragon.h"
@@ -36,7 +36,7 @@ void BM_RunFrame(benchmark::State& state) {
   fs::remove_all(dir);
   eng::DataFolder::Init(dir);
   eng::Log::SetQuiet(true);
-  eng::RunSummary::Clear();
+  RunCounters::Register();
   eng::Random::Seed(1);
   std::vector<double> ms;
   {
@@ -54,7 +54,7 @@ void BM_RunFrame(benchmark::State& state) {
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    state.counters["runs_ended"] = IntMenager::WPodsumowaniu("runs");
+    state.counters["runs_ended"] = static_cast<double>(eng::RunSummary::Get(RunCounters::Runs));
   }
   std::sort(ms.begin(), ms.end());
   if (!ms.empty()) {

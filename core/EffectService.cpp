@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <string_view>
 #include <utility>
 
@@ -30,12 +32,17 @@ namespace {
 // The z angle, in degrees, of a particle system turned to fly along (dx, dy).
 float Kat(eng::Vec3 d) { return std::atan2(d.y, d.x) * eng::kRad2Deg; }
 
-// The world pool is remade for every run and the interface pool belongs to the scene;
-// without them (a scene under test, a tool) a plain pool of that name stands in, as the
-// spawn points do.
+// The world pool is remade for every run and the interface pool belongs to the scene.
+// An effect asked for while its pool is missing is skipped, and the pool named once: a
+// scene without it is broken, and a stand-in pool would hide that.
 eng::SpawnPool* Pula(const char* nazwa) {
   eng::SpawnPool* p = eng::Pools().Get(nazwa);
-  return p ? p : eng::Pools().Create(nazwa);
+  static std::vector<std::string> zgloszone;
+  if (!p && std::find(zgloszone.begin(), zgloszone.end(), nazwa) == zgloszone.end()) {
+    zgloszone.emplace_back(nazwa);
+    eng::Log::Warning("Master: no pool '", nazwa, "'; its effects are skipped");
+  }
+  return p;
 }
 
 eng::GameObject* Dziecko(const eng::GameObject& o, std::string_view nazwa) {
@@ -259,6 +266,7 @@ void EffectService::BombPartSpam(eng::Vec3 Poz, float skala, float Time) {
 
 eng::GameObject* EffectService::Wystaw(eng::SpawnPool* pool, const eng::TemplateRef& szablon,
                                        eng::Vec3 at, eng::Quat rot) {
+  if (!pool) return nullptr;
   std::shared_ptr<eng::Prefab> p = szablon.shared();
   if (!p) {
     Zglos("template '" + szablon.path() + "'");
@@ -339,7 +347,7 @@ void EffectService::SpamFireSmoke(eng::Vec3 Poz, eng::Transform* Obiekt, float J
     dymSzablon_ = std::make_shared<eng::Prefab>(
         "FireSmokePart", eng::ObjectBuilder::Clone(pola.FireSmokePart->gameObject()));
   }
-  Pula("P")->Spawn(dymSzablon_, Poz, eng::Quat::identity());
+  if (eng::SpawnPool* pool = Pula("P")) pool->Spawn(dymSzablon_, Poz, eng::Quat::identity());
 }
 
 void EffectService::SpamSkrzyniaRig(eng::Vec3 Poz) { WystawWSwiecie(pola.SkrzyniaRig, Poz); }

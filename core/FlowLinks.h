@@ -64,7 +64,4 @@ void UstawJestZarowkaEfekt(bool on);
 // The clean-up between runs.
 void WyczyscPoole();
 
-// A count of the headless run summary.
-void DodajDoPodsumowania(const std::string& key, double ile);
-
 }  // namespace FlowLinks

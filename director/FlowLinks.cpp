@@ -139,9 +139,4 @@ void WyczyscPoole() {
   if (IntMenager* f = Flow()) f->WyczyscPoole();
 }
 
-// The summary's counts belong to the process, not to a flow: they are kept without one.
-void DodajDoPodsumowania(const std::string& key, double ile) {
-  IntMenager::DodajDoPodsumowania(key, ile);
-}
-
 }  // namespace FlowLinks

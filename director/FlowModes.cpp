@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/RunCounters.h"
 #include "director/IntMenager.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
@@ -35,7 +36,7 @@ void FlowModes::SetMyState(int v) {
   if (v == flow_.MyStateT) return;
   flow_.MyStateT = v;
   const char* name = GameModeName(v);
-  eng::RunSummary::Append("modes", *name ? std::string(name) : std::to_string(v));
+  eng::RunSummary::Add(RunCounters::Modes, *name ? std::string(name) : std::to_string(v));
   if (v == static_cast<int>(State::MenuGlowne) && Master::instance) Master::instance->intro = false;
   if (v < 1 || v > 12) return;
   eng::SeqHandle h = flow_.StartSequence(SequenceFor(static_cast<State>(v)));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunCounters.h"
 #include "core/ExtRandom.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
@@ -28,6 +29,7 @@
 #include "frontend/Wynik.h"
 #include "frontend/strona.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -360,9 +362,9 @@ eng::Sequence IntMenager::KoniecGryE() {
   if (OknoPupUpp) eng::Destroy(OknoPupUpp.get());
   ZamknijUIinGame();
   if (WynikZespanowany) eng::Destroy(WynikZespanowany.get());
-  DodajDoPodsumowania("runs", 1);
+  eng::RunSummary::Add(RunCounters::Runs, 1);
   if (SpamWorld::instance) {
-    DodajDoPodsumowania("distance", static_cast<int>(SpamWorld::instance->Dystans));
+    eng::RunSummary::Add(RunCounters::Distance, static_cast<int>(SpamWorld::instance->Dystans));
   }
 
   // The view rises into the sky.

@@ -1,5 +1,8 @@
 #include "director/GameOverRevive.h"
 
+#include "core/RunCounters.h"
+#include "platform/core/RunSummary.h"
+
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
@@ -28,7 +31,7 @@ const DataCr::PlayerData* Profil() {
 void GameOverRevive::GameOver() {
   if (m_.GameOverB) return;
   m_.GameOverB = true;
-  policz_("deaths");
+  eng::RunSummary::Add(RunCounters::Deaths, 1);
   m_.StartSequence(GameOverE());
 }
 
@@ -89,7 +92,7 @@ eng::Vec3 GameOverRevive::PunktOdrodzenia() {
 }
 
 void GameOverRevive::Odradzanie() {
-  policz_("revives");
+  eng::RunSummary::Add(RunCounters::Revives, 1);
   if (LewelMenager::instance && LewelMenager::instance->Poscig && Achivments::instance) {
     Achivments::instance->OdrodzonyPodczasPoscigu = true;
   }

@@ -11,9 +11,7 @@ class Master;
 
 class GameOverRevive {
  public:
-  // `policz` counts a death or a revive in the run summary.
-  GameOverRevive(Master& m, std::function<void(const char*)> policz)
-      : m_(m), policz_(std::move(policz)) {}
+  explicit GameOverRevive(Master& m) : m_(m) {}
 
   void GameOver();
   eng::Sequence GameOverE();
@@ -26,5 +24,4 @@ class GameOverRevive {
   bool ZrobRevivePopUp();
   eng::Vec3 PunktOdrodzenia();
   Master& m_;
-  std::function<void(const char*)> policz_;
 };

@@ -1,5 +1,6 @@
 #include "director/IntMenager.h"
 
+#include "core/RunCounters.h"
 #include "director/FlowCamera.h"
 #include "director/FlowCaptions.h"
 #include "director/FlowFades.h"
@@ -136,28 +137,7 @@ void IntMenager::Awake() {
   SetVisible(UI_Root_Win, true);
   instance = this;
   // The mode the flow is created in counts as reached.
-  eng::RunSummary::Append("modes", StateName(MyStateT));
-  // The run counts follow in a fixed order, kept across reloads of the main scene.
-  for (const char* key : {"runs", "distance", "jumps", "underground"}) DodajDoPodsumowania(key, 0);
-}
-
-double IntMenager::WPodsumowaniu(const std::string& key) {
-  const std::string line = eng::RunSummary::Line();
-  const std::string k = " " + key + "=";
-  size_t at = line.find(k);
-  return at == std::string::npos ? 0 : std::atof(line.c_str() + at + k.size());
-}
-
-// Whole numbers as they are; tenths (the time underground) with one decimal.
-void IntMenager::DodajDoPodsumowania(const std::string& key, double ile) {
-  const double v = WPodsumowaniu(key) + ile;
-  char text[32];
-  if (key == "underground") {
-    std::snprintf(text, sizeof text, "%.1f", std::round(v * 10) / 10);
-  } else {
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(std::llround(v)));
-  }
-  eng::RunSummary::Set(key, text);
+  eng::RunSummary::Add(RunCounters::Modes, StateName(MyStateT));
 }
 
 void IntMenager::Start() { modes_->Start(); }

@@ -149,11 +149,6 @@ class IntMenager : public eng::Component {
   // Fade to black and reload the main scene, with no tween of the old one surviving.
   eng::Sequence SkipReset();
 
-  // The headless run summary's counts of the whole process: runs ended, metres run,
-  // jumps out of the ground, seconds underground.
-  static double WPodsumowaniu(const std::string& key);
-  static void DodajDoPodsumowania(const std::string& key, double ile);
-
   // The run start's parts: the dragon's values from its upgrade levels, the boost a
   // blue coin adds at a nitro level, and the dragon's burst out of the tower.
   void UstawSmokaNaBieg();

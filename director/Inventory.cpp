@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ExtRandom.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
-#include "core/ExtRandom.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
 #include "director/SpamPowerUp.h"
@@ -217,8 +217,8 @@ void Inventory::SprawdzListePowerUpp() {
       const DataCr::PlayerData* pd = Profil();
       bool kosmos = pd && pd->WybranySwiat == 2;
       eng::TemplateRef szablon = kosmos ? eng::TemplateRef(kSkrzyniaKosmos) : SkrzyniaRig;
-      eng::SpawnPool* pool =
-          eng::Pools().Exists("P") ? eng::Pools().Get("P") : eng::Pools().Create("P");
+      eng::SpawnPool* pool = eng::Pools().Get("P");
+      if (!pool) eng::Log::Warning("Inventory: no world pool 'P'; the crate is not spawned");
       eng::GameObject* skrzynia =
           pool && szablon ? pool->Spawn(szablon, punkt.position(), punkt.rotation()) : nullptr;
       if (skrzynia) {

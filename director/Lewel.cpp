@@ -1,12 +1,13 @@
 #include "director/Lewel.h"
 
-#include "director/DataCr.h"
 #include "core/ExtensionMethods.h"
 #include "core/Layers.h"
+#include "core/RunCounters.h"
+#include "core/RunLinks.h"
+#include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
-#include "core/RunLinks.h"
 #include "director/SpamPoint.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
@@ -14,7 +15,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "world/SpamBud.h"
@@ -94,7 +94,7 @@ eng::Sequence Lewel::StartF() {
       sw->ListaPozXStart.push_back(sw->PozOfEnd.x);
       sw->ListaLewSkr.push_back(this);
       ++sw->PostawioneSegmenty;
-      eng::RunSummary::Set("segments_placed", std::to_string(sw->PostawioneSegmenty));
+      eng::RunSummary::Set(RunCounters::SegmentsPlaced, sw->PostawioneSegmenty);
       if (Testowanie()) sw->StartSequence(sw->KasujLewelTestMode());
     } else if (IsCastleName(ScenName)) {
       if (IntMenager::instance) IntMenager::instance->WczytanyLewel = this;

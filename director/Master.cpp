@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/IntMenager.h"
 #include "director/PlayerManager.h"
@@ -33,24 +34,6 @@
 REGISTER_COMPONENT(Master);
 
 namespace {
-
-// The headless summary counts slow motions, deaths and revives over the whole process,
-// across reloads of the main scene.
-int SummaryValue(const char* key) {
-  std::string line = eng::RunSummary::Line();
-  std::string k = std::string(" ") + key + "=";
-  size_t at = line.find(k);
-  if (at == std::string::npos) return 0;
-  return std::atoi(line.c_str() + at + k.size());
-}
-
-void CountInSummary(const char* key) {
-  eng::RunSummary::Set(key, std::to_string(SummaryValue(key) + 1));
-}
-
-void EnsureInSummary(const char* key) {
-  eng::RunSummary::Set(key, std::to_string(SummaryValue(key)));
-}
 
 // The dragon's horizontal speed, as its body reads it each frame.
 float PredkoscGraczaX(eng::Transform&) { return Player::instance ? Player::instance->VelX : 0.0f; }
@@ -111,7 +94,6 @@ void Master::Awake() {
   EffectService::instance = &efekty_;
   PositionalSound::instance = &dzwieki_;
   PodepnijEfekty();
-  for (const char* key : {"slowmo", "deaths", "revives"}) EnsureInSummary(key);
   StartSequence(SprawdzamMojaPoole());
 }
 
@@ -148,7 +130,7 @@ void Master::Set_time(float v) {
 void Master::SlowMooo(float TimeToSlow, float _Time) {
   if (FingerDragon && !Pauza) TimeToSlow = 1;
   float cel = Pauza ? 0.0001f : TimeToSlow;
-  if (!Pauza && cel < 1) CountInSummary("slowmo");
+  if (!Pauza && cel < 1) eng::RunSummary::Add(RunCounters::SlowMo, 1);
   _tweenSloMo.Kill();
   // On scaled time, the factor's own clock (see the declaration).
   _tweenSloMo = eng::Tween::FloatTo(
@@ -297,7 +279,7 @@ Master::Master()
     : dzwieki_(*this, HubDzwiekow()),
       efekty_(*this, dzwieki_, HubEfektow()),
       petle_(*this),
-      zycie_(*this, [](const char* key) { CountInSummary(key); }),
+      zycie_(*this),
       bossy_(*this) {}
 
 void Master::PodepnijEfekty() { efekty_.PodepnijEfekty(); }

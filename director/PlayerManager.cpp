@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunCounters.h"
+#include "core/StoreItemsClass.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/Inventory.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
-#include "core/StoreItemsClass.h"
 #include "opponents/BossCar.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -20,7 +21,6 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -51,13 +51,6 @@ bool WolnyBieg() {
   Player* p = Player::instance.get();
   if (!im || !m || !p || !im->Is(IntMenager::State::Gra) || im->OknoNaEkranie()) return false;
   return !m->Pauza && !m->GameOverB && m->_time() == 1.0f && !p->Deth;
-}
-
-int WartoscWPodsumowaniu(const std::string& key) {
-  const std::string line = eng::RunSummary::Line();
-  const std::string k = " " + key + "=";
-  const size_t at = line.find(k);
-  return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + k.size());
 }
 
 DataCr::PlayerData* Profil() {
@@ -119,7 +112,6 @@ void PlayerManager::Methods(eng::MethodTable& t) {
 
 void PlayerManager::Awake() {
   instance = this;
-  eng::RunSummary::Set("stalls", std::to_string(WartoscWPodsumowaniu("stalls")));
   SetVisible(UnderGroundUi, false);
 }
 
@@ -159,7 +151,7 @@ void PlayerManager::PilnujPostoju() {
   postojCzas_ += eng::Time::deltaTime();
   if (postojCzas_ + 1e-4f < kOkno) return;
   if (x - postojStartX_ < kMinDroga) {
-    eng::RunSummary::Set("stalls", std::to_string(WartoscWPodsumowaniu("stalls") + 1));
+    eng::RunSummary::Add(RunCounters::Stalls, 1);
   }
   postojCzas_ = 0;
 }
@@ -287,7 +279,7 @@ eng::Sequence PlayerManager::JesliJestPodZiemia() {
     co_await eng::WaitForSeconds(kTikPodZiemia);
     if (!SmokJest() || !Dragon::instance->UnderGroundT) break;
     ++TikiPodZiemia;
-    IntMenager::DodajDoPodsumowania("underground", kTikPodZiemia);
+    eng::RunSummary::Add(RunCounters::Underground, kTikPodZiemia);
     SetTimeUnderGround(static_cast<float>(TikiPodZiemia) * kTikPodZiemia);
     if (PonadLimit(TikiPodZiemia)) {
       if (Player* p = Player::instance) {

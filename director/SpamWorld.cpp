@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/Lewel.h"
@@ -13,7 +14,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -260,7 +260,7 @@ void SpamWorld::ZdejmijNajstarszy(bool doRecyklingu) {
   }
   if (l && l->Kontener) l->Kontener->SetActive(false);
   ++UsunieteSegmenty;
-  eng::RunSummary::Set("segments_removed", std::to_string(UsunieteSegmenty));
+  eng::RunSummary::Set(RunCounters::SegmentsRemoved, UsunieteSegmenty);
 }
 
 eng::Sequence SpamWorld::KasujLewel() {

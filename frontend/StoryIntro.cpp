@@ -5,9 +5,9 @@
 #include "core/LevelLinks.h"
 #include "core/PlayerData.h"
 #include "core/ProfileLinks.h"
+#include "frontend/StoryCastle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 
 eng::Sequence StoryIntro::NoweIntroE() {
   FlowLinks::SetAlphaZaslepki(1);
@@ -18,20 +18,7 @@ eng::Sequence StoryIntro::NoweIntroE() {
     pd->Intro = true;
     ProfileLinks::SaveZmienne();
   }
-  HubLinks::UstawIntro(true);
-  FlowLinks::SchowajUIinMenu();
-  FlowLinks::WyczyscPoole();
-  FlowLinks::UstawWczytujeCZekaj(true);
-
-  LevelLinks::Reset();
-  if (LevelLinks::JestLewelMenager() && LevelLinks::JestSpamWorld()) {
-    LevelLinks::UstawPozOfEnd(LevelLinks::PozStart());
-    eng::SeqHandle load = LevelLinks::StartSequenceSpamWorld(
-        LevelLinks::WczytajLewelZamekwMenu(LevelLinks::KtoryZamekFF(0, 0)));
-    co_await load;
-  } else {
-    eng::Log::Error("StoryIntro: no level manager or streamer for the story's castle");
-  }
+  co_await StoryCastle::Przygotuj("StoryIntro");
   FlowLinks::Rozjasnianie();
   co_await eng::WaitForSeconds(1);
 

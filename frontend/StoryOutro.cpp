@@ -6,27 +6,14 @@
 #include "core/LevelLinks.h"
 #include "core/PlayerData.h"
 #include "core/ProfileLinks.h"
+#include "frontend/StoryCastle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 
 eng::Sequence StoryOutro::OutroE() {
   if (PlayerData* pd = ProfileLinks::InstDataKlas()) pd->ByloOutro = true;
   FlowLinks::UsunMySetingsBtn();
-  HubLinks::UstawIntro(true);
-  FlowLinks::SchowajUIinMenu();
-  FlowLinks::WyczyscPoole();
-  FlowLinks::UstawWczytujeCZekaj(true);
-
-  LevelLinks::Reset();
-  if (LevelLinks::JestLewelMenager() && LevelLinks::JestSpamWorld()) {
-    LevelLinks::UstawPozOfEnd(LevelLinks::PozStart());
-    eng::SeqHandle load = LevelLinks::StartSequenceSpamWorld(
-        LevelLinks::WczytajLewelZamekwMenu(LevelLinks::KtoryZamekFF(0, 0)));
-    co_await load;
-  } else {
-    eng::Log::Error("StoryOutro: no level manager or streamer for the story's castle");
-  }
+  co_await StoryCastle::Przygotuj("StoryOutro");
   AudioLinks::SnapMusicOff(1);
   if (PlayerData* pd = ProfileLinks::InstDataKlas()) {
     pd->MamMedal = true;

@@ -22,10 +22,6 @@ REGISTER_COMPONENT(BossSpamer);
 
 void BossSpamer::Fields(eng::FieldVisitor& v) { v("Odl", Odl); }
 
-void BossSpamer::Awake() {
-  if (!eng::Pools().Exists("P")) eng::Pools().Create("P");
-}
-
 void BossSpamer::OnEnable() { StartSequence(KtoryBossE()); }
 
 std::string BossSpamer::Folder(int Swiat) {
@@ -73,7 +69,10 @@ eng::Sequence BossSpamer::SapmujE(std::string Name, bool Oczekujacy) {
     eng::Log::Warning("BossSpamer: '", Name, "' has no BossCar");
   }
   eng::SpawnPool* pool = eng::Pools().Get("P");
-  if (!pool) co_return;
+  if (!pool) {
+    eng::Log::Warning("BossSpamer: no world pool 'P'; boss '", Name, "' not spawned");
+    co_return;
+  }
   float x = NastepneX();
   pool->Spawn(load->asset, {x, transform().position().y, 0}, eng::Quat::identity());
 }

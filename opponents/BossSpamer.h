@@ -21,7 +21,6 @@ class BossSpamer : public eng::Component {
   static std::string Folder(int Swiat);
 
   void Fields(eng::FieldVisitor& v) override;
-  void Awake() override;
   void OnEnable() override;
   static void Methods(eng::MethodTable& t);
 

@@ -7,6 +7,7 @@
 #include "core/EffectService.h"
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
+#include "core/RunCounters.h"
 #include "core/RunLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
@@ -493,7 +495,7 @@ void Dragon::BurstOut() {
     float m = v.magnitude();
     eng::Vec2 kierunek = m > 0.00001f ? v / m : eng::Vec2{0, 0};
     Rig->AddForce(kierunek * sila, eng::ForceMode2D::Impulse);
-    FlowLinks::DodajDoPodsumowania("jumps", 1);
+    eng::RunSummary::Add(RunCounters::Jumps, 1);
   }
   if (KsiezAnimSkr) KsiezAnimSkr->Jump();
   TimeG = 0;

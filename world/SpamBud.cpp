@@ -21,7 +21,10 @@ eng::Sequence SpamBud::WczytujePrefa(std::string Nazwa) {
   auto req = eng::Engine::Get().resources().LoadPrefabAsync(Nazwa);
   co_await eng::WaitAsync(req);
   eng::SpawnPool* pool = eng::Pools().Get("B");
-  if (!pool) pool = eng::Pools().Create("B");
+  if (!pool) {
+    eng::Log::Warning("SpamBud: no building pool 'B'; building '", Nazwa, "' not spawned");
+    co_return;
+  }
   std::shared_ptr<eng::Prefab> prefab = req->asset;
   if (myPoolB::instance) {
     auto it = myPoolB::instance->ListaPrefabow.find(NamePref);

@@ -1,7 +1,7 @@
 #pragma once
 // Editor fields, described once per component (or data asset, or plain struct):
 //
-//   void Dragon::Fields(FieldVisitor& v) {
+//   void Crate::Fields(FieldVisitor& v) {
 //     v("Speed", Speed);
 //     v("Rig", Rig);
 //   }
@@ -37,7 +37,7 @@ class LoadContext {
  public:
   explicit LoadContext(std::string file) : file_(std::move(file)) {}
   const std::string& file() const { return file_; }
-  // "object 'Master/Camera' component 'Master'", set by the builder as it goes.
+  // "object 'World/Camera' component 'FollowCamera2D'", set by the builder as it goes.
   std::string where;
   // Counts errors without logging them (a file whose errors were logged before).
   bool quiet = false;

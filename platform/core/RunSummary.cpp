@@ -1,38 +1,152 @@
 #include "platform/core/RunSummary.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Log.h"
+
 namespace eng {
+namespace {
 
-std::vector<std::pair<std::string, std::string>>& RunSummary::Entries() {
-  static std::vector<std::pair<std::string, std::string>> entries;
-  return entries;
+struct Entry {
+  explicit Entry(const SummaryCounter& c) : key(c.key), type(c.type), decimals(c.decimals) {}
+  std::string key;
+  SummaryType type;
+  int decimals;
+  int64_t whole = 0;
+  double decimal = 0;
+  std::vector<std::string> list;
+};
+
+struct State {
+  std::vector<Entry> entries;
+  bool registered = false;
+};
+
+State& S() {
+  static State state;
+  return state;
 }
 
-void RunSummary::Set(const std::string& key, const std::string& value) {
-  for (auto& [k, v] : Entries()) {
-    if (k == key) {
-      v = value;
-      return;
-    }
+const char* TypeName(SummaryType t) {
+  switch (t) {
+    case SummaryType::Whole:
+      return "a whole number";
+    case SummaryType::Decimal:
+      return "a decimal number";
+    case SummaryType::List:
+      return "a list";
   }
-  Entries().emplace_back(key, value);
+  return "?";
 }
 
-void RunSummary::Append(const std::string& key, const std::string& item) {
-  for (auto& [k, v] : Entries()) {
-    if (k == key) {
-      v += "," + item;
-      return;
+Entry& Find(const SummaryCounter& c) {
+  State& s = S();
+  for (Entry& e : s.entries) {
+    if (e.key != c.key) continue;
+    if (e.type != c.type) {
+      Log::Error("run summary: '", c.key, "' is registered as ", TypeName(e.type),
+                 " but counted as ", TypeName(c.type));
+    }
+    return e;
+  }
+  if (s.registered) Log::Error("run summary: '", c.key, "' is counted but not registered");
+  return s.entries.emplace_back(c);
+}
+
+// Reading a counter never adds it to the line.
+const Entry* Peek(const SummaryCounter& c) {
+  for (const Entry& e : S().entries) {
+    if (e.key == c.key) return &e;
+  }
+  return nullptr;
+}
+
+double Rounded(double x, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(x * scale) / scale;
+}
+
+std::string Text(const Entry& e) {
+  char buf[64];
+  switch (e.type) {
+    case SummaryType::Whole:
+      return std::to_string(e.whole);
+    case SummaryType::Decimal:
+      std::snprintf(buf, sizeof buf, "%.*f", e.decimals, e.decimal);
+      return buf;
+    case SummaryType::List: {
+      std::string text;
+      for (const std::string& item : e.list) text += (text.empty() ? "" : ",") + item;
+      return text;
     }
   }
-  Entries().emplace_back(key, item);
+  return "";
+}
+
+}  // namespace
+
+void RunSummary::Register(std::span<const SummaryCounter> counters) {
+  State& s = S();
+  s.entries.clear();
+  s.registered = !counters.empty();
+  for (const SummaryCounter& c : counters) {
+    bool twice = false;
+    for (const Entry& e : s.entries) twice = twice || e.key == c.key;
+    if (twice) {
+      Log::Error("run summary: '", c.key, "' is registered twice; the first one counts");
+      continue;
+    }
+    s.entries.emplace_back(c);
+  }
+}
+
+void RunSummary::Add(WholeCount c, int64_t n) { Find(c).whole += n; }
+
+void RunSummary::Add(DecimalCount c, double x) {
+  Entry& e = Find(c);
+  e.decimal = Rounded(e.decimal + x, e.decimals);
+}
+
+void RunSummary::Add(ListCount c, std::string item) { Find(c).list.push_back(std::move(item)); }
+
+void RunSummary::Set(WholeCount c, int64_t n) { Find(c).whole = n; }
+
+void RunSummary::Set(DecimalCount c, double x) { Find(c).decimal = x; }
+
+int64_t RunSummary::Get(WholeCount c) {
+  const Entry* e = Peek(c);
+  return e ? e->whole : 0;
+}
+
+double RunSummary::Get(DecimalCount c) {
+  const Entry* e = Peek(c);
+  return e ? e->decimal : 0;
+}
+
+const std::vector<std::string>& RunSummary::Get(ListCount c) {
+  static const std::vector<std::string> none;
+  const Entry* e = Peek(c);
+  return e ? e->list : none;
 }
 
 std::string RunSummary::Line() {
   std::string line = "summary:";
-  for (auto& [k, v] : Entries()) line += " " + k + "=" + v;
+  for (const Entry& e : S().entries) line += " " + e.key + "=" + Text(e);
   return line;
 }
 
-void RunSummary::Clear() { Entries().clear(); }
+void RunSummary::Clear() {
+  State& s = S();
+  if (!s.registered) {
+    s.entries.clear();
+    return;
+  }
+  for (Entry& e : s.entries) {
+    e.whole = 0;
+    e.decimal = 0;
+    e.list.clear();
+  }
+}
 
 }  // namespace eng

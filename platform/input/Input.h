@@ -1,7 +1,7 @@
 #pragma once
 // Game-facing calls on the engine's input, in the usual engine style:
 //   if (Input::GetKeyUp(InputKey::Escape)) ...      // the back key was released
-//   Input::OnTouchStart().Add(this, &Dragon::OnTouchStart);   // in OnEnable
+//   Input::OnTouchStart().Add(this, &Joystick::OnTouchStart); // in OnEnable
 // and the injection calls tests and tools use in place of a window.
 #include <string_view>
 

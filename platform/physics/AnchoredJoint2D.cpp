@@ -1,5 +1,7 @@
 #include "platform/physics/AnchoredJoint2D.h"
 
+#include <box2d/box2d.h>
+
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsMath.h"
@@ -46,5 +48,25 @@ b2Vec2 AnchoredJoint2D::ConnectedWorldAnchor() {
   Vec3 p = other->transform().TransformPoint(Vec3(connectedAnchor_));
   return {p.x, p.y};
 }
+
+template <class Def>
+void AnchoredJoint2D::FillBodiesAndAnchors(Def& def, b2Body* own, b2Body* other,
+                                           const b2Vec2& worldAnchor,
+                                           const b2Vec2& connectedWorldAnchor) {
+  def.bodyA = own;
+  def.bodyB = other;
+  def.collideConnected = enableCollision();
+  def.localAnchorA = own->GetLocalPoint(worldAnchor);
+  def.localAnchorB = other->GetLocalPoint(connectedWorldAnchor);
+}
+
+template void AnchoredJoint2D::FillBodiesAndAnchors(b2DistanceJointDef&, b2Body*, b2Body*,
+                                                    const b2Vec2&, const b2Vec2&);
+template void AnchoredJoint2D::FillBodiesAndAnchors(b2WeldJointDef&, b2Body*, b2Body*,
+                                                    const b2Vec2&, const b2Vec2&);
+template void AnchoredJoint2D::FillBodiesAndAnchors(b2RevoluteJointDef&, b2Body*, b2Body*,
+                                                    const b2Vec2&, const b2Vec2&);
+template void AnchoredJoint2D::FillBodiesAndAnchors(b2WheelJointDef&, b2Body*, b2Body*,
+                                                    const b2Vec2&, const b2Vec2&);
 
 }  // namespace eng

@@ -26,15 +26,10 @@ class AnchoredJoint2D : public Joint2D {
   b2Vec2 ConnectedWorldAnchor();
   // The part every Box2D joint definition shares: the two bodies, whether they collide,
   // and both anchors in their bodies' frames (from the world anchors given).
+  // Made for the definitions of the joints the module has (AnchoredJoint2D.cpp).
   template <class Def>
-  void FillBodiesAndAnchors(Def& def, b2Body* own, b2Body* other, b2Vec2 worldAnchor,
-                            b2Vec2 connectedWorldAnchor) {
-    def.bodyA = own;
-    def.bodyB = other;
-    def.collideConnected = enableCollision();
-    def.localAnchorA = own->GetLocalPoint(worldAnchor);
-    def.localAnchorB = other->GetLocalPoint(connectedWorldAnchor);
-  }
+  void FillBodiesAndAnchors(Def& def, b2Body* own, b2Body* other, const b2Vec2& worldAnchor,
+                            const b2Vec2& connectedWorldAnchor);
 
  private:
   Vec2 anchor_;

@@ -1,10 +1,13 @@
 #include "platform/physics/Collider2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -397,6 +400,10 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
     if ((a == this && b == &other) || (b == this && a == &other)) found = true;
   });
   return found;
+}
+
+Collider2D* Collider2D::Of(const b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
 }  // namespace eng

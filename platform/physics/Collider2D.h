@@ -9,16 +9,15 @@
 // for everything it overlaps. Contact calls go to every component of the collider's
 // object and, when the body sits on another object, of the body's object too; they
 // reach switched-off components as well, as the game's engine did.
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/physics/PhysicsMath.h"
+#include "platform/physics/Box2DFwd.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PlaneMath.h"
 
 namespace eng {
 
@@ -72,9 +71,7 @@ class Collider2D : public Component {
   };
 
   // Physics internals.
-  static Collider2D* Of(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-  }
+  static Collider2D* Of(const b2Fixture* f);
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
   b2Body* body() const { return body_; }
   bool needsAttach() const { return needsAttach_; }

@@ -1,5 +1,7 @@
 #include "platform/physics/FixedJoint2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 
 #include "platform/core/FieldVisitor.h"

@@ -1,5 +1,7 @@
 #include "platform/physics/HingeJoint2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 
 #include "platform/core/FieldVisitor.h"
@@ -72,5 +74,7 @@ float HingeJoint2D::GetMotorTorque(float timeStep) const {
   if (!hinge() || !(timeStep > 0)) return 0;
   return hinge()->GetMotorTorque(1.0f / timeStep);
 }
+
+b2RevoluteJoint* HingeJoint2D::hinge() const { return static_cast<b2RevoluteJoint*>(joint()); }
 
 }  // namespace eng

@@ -27,7 +27,7 @@ class HingeJoint2D : public AnchoredJoint2D {
   void AnchoredFields(FieldVisitor& v) override;
 
  private:
-  b2RevoluteJoint* hinge() const { return static_cast<b2RevoluteJoint*>(joint()); }
+  b2RevoluteJoint* hinge() const;
   void Apply();
 
   bool useMotor_ = false;

@@ -1,5 +1,7 @@
 #include "platform/physics/Joint2D.h"
 
+#include <box2d/box2d.h>
+
 #include <cmath>
 
 #include "platform/core/FieldVisitor.h"

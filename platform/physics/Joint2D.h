@@ -7,7 +7,7 @@
 // after a step breaks: `onBreak` runs, components of its object that list a method
 // "OnJointBreak2D" get it (with the connected body's object as the argument), and the
 // joint component is destroyed, so every handle to it reads empty at once.
-#include <box2d/box2d.h>
+#include "platform/physics/Box2DFwd.h"
 
 #include <functional>
 

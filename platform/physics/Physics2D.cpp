@@ -1,5 +1,7 @@
 #include "platform/physics/Physics2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -17,6 +17,9 @@
 // Handlers may do anything (spawn, despawn, destroy, change layers, body types,
 // switch colliders and joints); a call is skipped when its receiver's object has been
 // switched off or destroyed meanwhile, or when the other collider no longer exists.
+//
+// Private to the physics module (and its tests and benchmarks): it brings in Box2D. The
+// game reaches physics through Physics2D and the components, whose headers do not.
 #include <box2d/box2d.h>
 
 #include <cstdint>

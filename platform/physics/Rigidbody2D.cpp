@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -93,7 +95,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   def.enabled = simulated_ && isActiveAndEnabled();
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = w.world().CreateBody(&def);
-  lastPos_ = pose.p;
+  lastPos_ = physmath::FromB2(pose.p);
   lastAngle_ = def.angle;
   stamp_ = transform().changeStamp();
   w.AddBody(this);
@@ -187,7 +189,7 @@ void Rigidbody2D::SyncPose() {
 
 void Rigidbody2D::Teleport(Vec2 p, float angle) {
   body_->SetTransform(ToB2(p), angle);
-  lastPos_ = body_->GetPosition();
+  lastPos_ = physmath::FromB2(body_->GetPosition());
   lastAngle_ = body_->GetAngle();
   if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
   RebuildConstraint();
@@ -210,7 +212,7 @@ void Rigidbody2D::WriteBack() {
     t.SetPosition({p.x, p.y, z});
   }
   if (angle != lastAngle_) t.SetRotation(physmath::WithBodyAngle(t.rotation(), angle));
-  lastPos_ = p;
+  lastPos_ = physmath::FromB2(p);
   lastAngle_ = angle;
 }
 
@@ -226,7 +228,7 @@ void Rigidbody2D::BeforeStep(float dt) {
       body_->SetTransform(ToB2(moveTarget_), body_->GetAngle());
       RebuildConstraint();
     } else {
-      savedLinear_ = body_->GetLinearVelocity();
+      savedLinear_ = physmath::FromB2(body_->GetLinearVelocity());
       body_->SetLinearVelocity((1.0f / dt) * delta);
       restoreLinear_ = true;
     }
@@ -248,7 +250,7 @@ void Rigidbody2D::BeforeStep(float dt) {
 
 void Rigidbody2D::AfterStep() {
   if (!body_) return;
-  if (restoreLinear_) body_->SetLinearVelocity(savedLinear_);
+  if (restoreLinear_) body_->SetLinearVelocity(physmath::ToB2(savedLinear_));
   if (restoreAngular_) body_->SetAngularVelocity(savedAngular_);
   restoreLinear_ = restoreAngular_ = false;
 }

@@ -3,12 +3,12 @@
 // own move with it. The body keeps its state (velocity, sleep) while its object is
 // switched off and picks up any move of the transform made meanwhile when it comes
 // back.
-#include <box2d/box2d.h>
 
 #include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Box2DFwd.h"
 #include "platform/physics/PhysicsTypes.h"
 
 namespace eng {
@@ -138,7 +138,7 @@ class Rigidbody2D : public Component {
   b2Body* body_ = nullptr;
   b2Joint* constraintJoint_ = nullptr;
   uint32_t stamp_ = 0;
-  b2Vec2 lastPos_{0, 0};
+  Vec2 lastPos_;
   float lastAngle_ = 0;
   bool movePending_ = false;
   bool rotatePending_ = false;
@@ -146,7 +146,7 @@ class Rigidbody2D : public Component {
   float rotateTarget_ = 0;  // radians
   bool restoreLinear_ = false;
   bool restoreAngular_ = false;
-  b2Vec2 savedLinear_{0, 0};
+  Vec2 savedLinear_;
   float savedAngular_ = 0;
 };
 

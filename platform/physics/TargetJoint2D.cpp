@@ -1,5 +1,7 @@
 #include "platform/physics/TargetJoint2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 
 #include "platform/core/FieldVisitor.h"
@@ -70,5 +72,7 @@ void TargetJoint2D::SetMaxForce(float newtons) {
 void TargetJoint2D::SetFrequency(float hz) { frequency_ = hz; }
 
 void TargetJoint2D::SetDampingRatio(float r) { dampingRatio_ = r; }
+
+b2MouseJoint* TargetJoint2D::mouse() const { return static_cast<b2MouseJoint*>(joint()); }
 
 }  // namespace eng

@@ -29,7 +29,7 @@ class TargetJoint2D : public Joint2D {
   bool usesConnectedBody() const override { return false; }
 
  private:
-  b2MouseJoint* mouse() const { return static_cast<b2MouseJoint*>(joint()); }
+  b2MouseJoint* mouse() const;
 
   Vec2 anchor_;
   Vec2 target_;

@@ -1,5 +1,7 @@
 #include "platform/physics/WheelJoint2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,5 +101,7 @@ float WheelJoint2D::GetMotorTorque(float timeStep) const {
   if (!wheel() || !(timeStep > 0)) return 0;
   return wheel()->GetMotorTorque(1.0f / timeStep);
 }
+
+b2WheelJoint* WheelJoint2D::wheel() const { return static_cast<b2WheelJoint*>(joint()); }
 
 }  // namespace eng

@@ -30,7 +30,7 @@ class WheelJoint2D : public AnchoredJoint2D {
   void AnchoredFields(FieldVisitor& v) override;
 
  private:
-  b2WheelJoint* wheel() const { return static_cast<b2WheelJoint*>(joint()); }
+  b2WheelJoint* wheel() const;
   void ApplyMotor();
 
   JointSuspension2D suspension_;

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Application.h"
+#include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/AtomicFile.h"
@@ -69,11 +69,11 @@ inline int CountRoots(const std::string& name) {
 
 // The modes reached, as the headless summary lists them.
 inline std::string Modes() {
-  std::string line = eng::RunSummary::Line();
-  size_t at = line.find("modes=");
-  if (at == std::string::npos) return "";
-  size_t end = line.find(' ', at);
-  return line.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
+  std::string modes;
+  for (const std::string& m : eng::RunSummary::Get(RunCounters::Modes)) {
+    modes += (modes.empty() ? "" : ",") + m;
+  }
+  return modes;
 }
 
 inline bool ModesEndWith(const std::string& tail) {
@@ -86,7 +86,7 @@ class MenuFlow : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = FreshDataFolder("flow");
-    eng::RunSummary::Clear();
+    RunCounters::Register();
     eng::Application::ClearQuit();
     engine.scenes().LoadScene("Main");
     DataCr::instance->InstDataKlas->Intro = true;

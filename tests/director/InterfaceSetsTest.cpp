@@ -79,7 +79,7 @@ TEST_F(MenuFlow, TheMenuShowsItsOwnSetClearOfTheTitleAndARunOnlyTheInGameSet) {
 
 TEST(InterfaceSets, TheStoryShowsNoInGameWidget) {
   const fs::path dir = FreshDataFolder("sets");
-  eng::RunSummary::Clear();
+  RunCounters::Register();
   eng::Engine engine;
   engine.scenes().LoadScene("Main");
   int klatki = 0;

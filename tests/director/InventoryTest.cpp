@@ -121,6 +121,11 @@ TEST_F(MenuFlow, OwnedItemsGetTheirFirstCratesThreeHundredApartTheMedalItsOwn) {
 
 class Crates : public MenuFlow {
  protected:
+  // Crates come out of the run's world pool, which the menu does not have yet.
+  void SetUp() override {
+    MenuFlow::SetUp();
+    if (!eng::Pools().Exists("P")) eng::Pools().Create("P");
+  }
   SpamPowerUp* Punkt(float dx) {
     eng::GameObject* g = eng::CreateGameObject("Punkt");
     float krawedz = SpamWorld::instance->KrawedzObrazuR->position().x;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
@@ -10,7 +11,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/PoolManager.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -26,7 +26,7 @@ namespace {
 class HubAlone : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RunSummary::Clear();
+    RunCounters::Register();
     audio = eng::CreateGameObject("AudioManager")->AddComponent<AudioManager>();
     hub = eng::CreateGameObject("Master")->AddComponent<Master>();
   }
@@ -128,7 +128,7 @@ TEST_F(HubAlone, SlowMotionRequestsAreCountedForTheSummary) {
   hub->SlowMooo(1, 0.1f);  // back to normal is not a slow motion
   hub->Pauza = true;
   hub->SlowMooo(0.001f, 0.1f);  // nor is a pause
-  EXPECT_NE(eng::RunSummary::Line().find("slowmo=1"), std::string::npos) << eng::RunSummary::Line();
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::SlowMo), 1) << eng::RunSummary::Line();
 }
 
 // Frames until `count` reads `value`.
@@ -263,7 +263,7 @@ TEST_F(HubRun, ASecondDeathWithoutOffersEndsTheRunAfterTwoPointThreeSeconds) {
   EXPECT_TRUE(Flow().Is(State::Gra));
   engine.RunFrames(6);
   EXPECT_TRUE(Flow().Is(State::KoniecGry));
-  EXPECT_NE(eng::RunSummary::Line().find("deaths=1"), std::string::npos);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Deaths), 1);
 }
 
 TEST_F(HubRun, AForcedEndIgnoresHeldRevives) {

@@ -157,11 +157,7 @@ TEST_F(RunEnd, FromTheResultsToTheStoreAndBackToTheMenu) {
   EXPECT_TRUE(ModesEndWith("KoniecGry,Store,Wyjscie_Z_wiezy,WczytujeScene,MenuGlowne")) << Modes();
 }
 
-int Postoje() {
-  const std::string line = eng::RunSummary::Line();
-  const size_t at = line.find(" stalls=");
-  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 8);
-}
+int Postoje() { return static_cast<int>(eng::RunSummary::Get(RunCounters::Stalls)); }
 
 // A dragon held in place counts a stall for every second of free running, and none
 // while the game is paused.
@@ -191,10 +187,10 @@ TEST_F(MenuFlow, TheBodysGuardLiftsAFallenDragonAndSlowsNearTheWorldsEnd) {
       engine, [o] { return o->transform().position().y > 0; }, 61));
   EXPECT_NEAR(o->transform().position().y, 200, 2);
 
-  const double slowmo = IntMenager::WPodsumowaniu("slowmo");
+  const int64_t slowmo = eng::RunSummary::Get(RunCounters::SlowMo);
   SpamWorld::instance->PozOfEnd = {o->transform().position().x + 30, 0, 0};
   engine.RunFrames(61);
-  EXPECT_GT(IntMenager::WPodsumowaniu("slowmo"), slowmo);
+  EXPECT_GT(eng::RunSummary::Get(RunCounters::SlowMo), slowmo);
 }
 
 // A background plane's pool that never comes back is given up on after the limit.

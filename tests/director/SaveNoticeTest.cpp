@@ -24,7 +24,7 @@ class UnwritableData : public ::testing::Test {
     fs::remove_all(file);
     std::ofstream(file) << "not a folder";
     eng::DataFolder::Init(file);
-    eng::RunSummary::Clear();
+    RunCounters::Register();
   }
   void TearDown() override {
     fs::remove_all(file);

@@ -17,7 +17,7 @@ class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = FreshDataFolder("startup");
-    eng::RunSummary::Clear();
+    RunCounters::Register();
   }
   void TearDown() override {
     DataCr::CzekajNaZapisy();  // no save may land in the folder as it goes
@@ -40,7 +40,7 @@ TEST_F(StartUp, FirstLaunchPlaysTheStoryIntoARunAndTheNextGoesToTheMenu) {
     EXPECT_TRUE(saved.Intro);
     EXPECT_TRUE(Flow().WczytujeCZekaj) << "the story leaves the input lock on for the run";
   }
-  eng::RunSummary::Clear();
+  RunCounters::Register();
   {
     eng::Engine engine;
     engine.scenes().LoadScene("Main");

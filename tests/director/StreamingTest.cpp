@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "core/RunCounters.h"
 #include "director/SpamPoint.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
@@ -202,11 +202,8 @@ TEST_F(Streaming, DragonRunsThroughThirtySegments) {
   for (auto& l : Sw().ListaLewSkr) points += static_cast<int>(l->SpamPLista.size());
   ASSERT_TRUE(eng::Pools().Get("B"));
   EXPECT_LE(eng::Pools().Get("B")->spawnedCount(), points);
-  const std::string line = eng::RunSummary::Line();
-  EXPECT_NE(line.find("segments_placed=" + std::to_string(Sw().PostawioneSegmenty)),
-            std::string::npos)
-      << line;
-  EXPECT_NE(line.find("segments_removed="), std::string::npos) << line;
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::SegmentsPlaced), Sw().PostawioneSegmenty);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::SegmentsRemoved), Sw().UsunieteSegmenty);
   EXPECT_TRUE(errors.lines.empty()) << errors.First();
 }
 

@@ -35,7 +35,7 @@ class Autoplay : public ::testing::Test {
 };
 
 TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughADeathToASecondRun) {
-  eng::RunSummary::Clear();
+  RunCounters::Register();
   eng::Application::ClearQuit();
   eng::Engine engine;
   AutoPlay player(engine, 11);
@@ -43,15 +43,12 @@ TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughADeathToASecondRun) {
   EXPECT_TRUE(ModesEndWith("Gra,KoniecGry,Store,Wyjscie_Z_wiezy,WczytujeScene,MenuGlowne,Gra"))
       << Modes();
   EXPECT_EQ(Modes().find("Reset,Start,NoweIntro,Gra"), 0u) << "the first launch tells the story";
-  EXPECT_NE(line.find("deaths=1"), std::string::npos) << line;
-  EXPECT_NE(line.find("revives=0"), std::string::npos) << "the offer was declined";
-  EXPECT_NE(line.find("runs=1"), std::string::npos);
-  for (const char* key : {" distance=", " jumps=", " underground="}) {
-    EXPECT_NE(line.find(key), std::string::npos) << key;
-  }
-  EXPECT_GT(IntMenager::WPodsumowaniu("distance"), 50);
-  EXPECT_GT(IntMenager::WPodsumowaniu("jumps"), 0);
-  EXPECT_GT(IntMenager::WPodsumowaniu("underground"), 2.5) << "it died digging";
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Deaths), 1) << line;
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Revives), 0) << "the offer was declined";
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Runs), 1);
+  EXPECT_GT(eng::RunSummary::Get(RunCounters::Distance), 50);
+  EXPECT_GT(eng::RunSummary::Get(RunCounters::Jumps), 0);
+  EXPECT_GT(eng::RunSummary::Get(RunCounters::Underground), 2.5) << "it died digging";
   EXPECT_GE(player.nacisniete(), 5) << "tutorial, revive, next, back, play";
 
   const DataCr::PlayerData pd = OnDisk(dir);
@@ -66,7 +63,7 @@ TEST_F(Autoplay, TheSameSeedPlaysTheSameGame) {
   for (auto& line : lines) {
     fs::remove_all(dir);
     eng::DataFolder::Init(dir);
-    eng::RunSummary::Clear();
+    RunCounters::Register();
     eng::Application::ClearQuit();
     eng::Engine engine;
     AutoPlay player(engine, 5);

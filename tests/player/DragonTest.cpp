@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/RunCounters.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
 #include "platform/core/Time.h"
@@ -176,7 +177,7 @@ TEST_F(FlatGround, AFingerHeldIntoTheGroundFromTheAirDivesThenDriftsUp) {
 // out in a jump.
 TEST_F(FlatGround, HoldingDigsAndLettingGoBurstsOutInAJump) {
   Dragon* d = BiegnacySmok();
-  const double skoki = IntMenager::WPodsumowaniu("jumps");
+  const int64_t skoki = eng::RunSummary::Get(RunCounters::Jumps);
   Palec(true);
   engine.RunFrames(30);
   EXPECT_TRUE(d->UnderGround()) << "half a second of holding takes it under";
@@ -195,7 +196,7 @@ TEST_F(FlatGround, HoldingDigsAndLettingGoBurstsOutInAJump) {
   ASSERT_TRUE(RunUntil(
       engine, [d] { return !d->UnderGround(); }, 60));
   EXPECT_GT(d->Rig->velocity().y, 8) << "it leaves the ground rising fast";
-  EXPECT_EQ(IntMenager::WPodsumowaniu("jumps"), skoki + 1) << "counted in the run summary";
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Jumps), skoki + 1) << "counted in the run summary";
   float szczyt = 0;
   for (int i = 0; i < 90; ++i) {
     engine.RunFrames(1);

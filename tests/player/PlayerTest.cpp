@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "core/RunCounters.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
-#include "platform/core/RunSummary.h"
 #include "platform/render/Renderer.h"
 #include "player/DragonOgon.h"
 #include "player/Player.h"
@@ -29,7 +29,7 @@ class Body : public FlatGround {
  protected:
   void SetUp() override {
     FlatGround::SetUp();
-    eng::RunSummary::Clear();
+    RunCounters::Register();
     hub = eng::CreateGameObject("Master")->AddComponent<Master>();
     pm = eng::CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
     eng::CreateGameObject("Inventory")->AddComponent<Inventory>();
@@ -94,7 +94,7 @@ TEST_F(Body, DeathBurstsTheBodyAndTailThenCallsTheGameOverOnce) {
   ASSERT_TRUE(RunUntil(
       engine, [&] { return !obj->activeSelf(); }, 600));
   EXPECT_TRUE(hub->GameOverB);
-  EXPECT_NE(eng::RunSummary::Line().find("deaths=1"), std::string::npos);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Deaths), 1);
   for (auto& o : p->Ogon_) EXPECT_FALSE(o->gameObject().activeSelf());
 }
 

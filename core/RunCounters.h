@@ -1,0 +1,30 @@
+#pragma once
+// The counts of a headless run's summary line, each registered once, in the order the
+// line prints them. Two things that count the same fact share one key.
+#include "platform/core/RunSummary.h"
+
+namespace RunCounters {
+
+inline constexpr eng::WholeCount SlowMo{"slowmo"};  // slow motions begun
+inline constexpr eng::WholeCount Deaths{"deaths"};
+inline constexpr eng::WholeCount Revives{"revives"};
+inline constexpr eng::ListCount Modes{"modes"};         // every mode the flow reached, in order
+inline constexpr eng::WholeCount Runs{"runs"};          // runs that ended
+inline constexpr eng::WholeCount Distance{"distance"};  // whole units, summed over runs
+inline constexpr eng::WholeCount Jumps{"jumps"};        // bursts out of the ground
+inline constexpr eng::DecimalCount Underground{"underground", 1};  // seconds dug
+inline constexpr eng::WholeCount Stalls{"stalls"};  // seconds of free running without way
+inline constexpr eng::WholeCount SegmentsPlaced{"segments_placed"};
+inline constexpr eng::WholeCount SegmentsRemoved{"segments_removed"};
+inline constexpr eng::WholeCount Frames{"frames"};
+inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
+
+inline constexpr eng::SummaryCounter kLine[] = {
+    SlowMo,      Deaths, Revives,        Modes,           Runs,   Distance,    Jumps,
+    Underground, Stalls, SegmentsPlaced, SegmentsRemoved, Frames, GameSeconds,
+};
+
+// A fresh summary: every counter of the line at zero.
+inline void Register() { eng::RunSummary::Register(kLine); }
+
+}  // namespace RunCounters
