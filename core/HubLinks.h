@@ -36,6 +36,9 @@ float Przyspieszenie();
 // ---- the scene's objects ----
 eng::Camera* WorldKameraREal();
 eng::FollowCamera2D* ProKam();
+// The follow camera's shake by preset name ("ShakePreset3", "Boom1"); nothing without
+// a camera.
+void ProKamShake(const std::string& preset);
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
 AudioEvent* ExploAudio();
