@@ -62,9 +62,8 @@ void BomaSet::SetGrid() {
 void BomaSet::WierszeF() {
   PozX = -Odsetp * static_cast<float>(Wiersze) / 2;
   for (int w = 0; w < Wiersze; ++w) {
-    eng::GameObject* o =
-        Kropka ? eng::Instantiate(*Kropka, &transform(), false) : eng::CreateGameObject("Kropka");
-    if (!Kropka) o->transform().SetParent(&transform(), false);
+    eng::GameObject* o = Kropka ? eng::Instantiate(*Kropka, &transform(), false)
+                                : eng::CreateGameObject("Kropka", &transform());
     o->SetActive(true);
     o->transform().SetLocalPosition({PozX, PozY, 0});
     ++IleIchJest;

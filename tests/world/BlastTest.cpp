@@ -83,7 +83,7 @@ TEST_F(Blast, ProbesOnlyPointsWithinHalfItsScaleAndEachOnce) {
 
 TEST_F(Blast, AWallTakesOneHolePerPointAndABrokenAreaNone) {
   Box({0, 0}, {20, 20}, Layers::Buildings.number);
-  Box({-5.125f, 0}, {9.75f, 20}, Layers::Bricks.number);  // left of x = -0.25 is broken
+  Box({-5.125f, 0}, {9.75f, 20}, Layers::Neutral.number);  // left of x = -0.25 is broken
   engine.RunFrames(1);
   BomaSet* b = SpawnBlast(3, 1);
   engine.RunFrames(70);  // the whole blast, probed every 0.05 s
@@ -174,6 +174,20 @@ TEST_F(Blast, ACarIsPushedOncePerBlastAndAgainByTheNextSpawn) {
   pool->Despawn(&b->gameObject());
   ASSERT_EQ(SpawnBlast(3), b);
   EXPECT_NEAR(pushes(), first, 1e-4f) << "the next blast pushes it again";
+}
+
+TEST_F(Blast, AGrowingBlastReachesBrickCellsAndCarsThroughThePhysics) {
+  eng::GameObject* brick = Box({1, 0}, {0.5f, 0.5f}, Layers::Bricks.number);
+  eng::GameObject* far = Box({4, 0}, {0.5f, 0.5f}, Layers::Bricks.number);
+  eng::GameObject* car = Box({-1, 0.5f}, {1, 0.5f}, Layers::Vehicles.number);
+  auto* rig = car->AddComponent<eng::Rigidbody2D>();
+  rig->SetGravityScale(0);
+  engine.RunFrames(1);
+  SpawnBlast(3);
+  engine.RunFrames(40);
+  EXPECT_FALSE(brick->activeSelf()) << "within the blast's radius of 1.5";
+  EXPECT_TRUE(far->activeSelf());
+  EXPECT_LT(rig->velocity().x, 0) << "pushed away from the centre";
 }
 
 TEST_F(Blast, AnExplosionTriggerBlastsAtTheMidpointOrAtItselfThenRests) {
