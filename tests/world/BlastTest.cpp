@@ -8,6 +8,9 @@
 
 #include "core/HubLinks.h"
 #include "director/Master.h"
+#include "opponents/Animal.h"
+#include "opponents/Car_.h"
+#include "opponents/OponaSkr.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
@@ -22,6 +25,7 @@
 #include "platform/render/CameraShakePresets.h"
 #include "platform/render/FollowCamera2D.h"
 #include "world/BomaSet.h"
+#include "world/BombaDragon.h"
 #include "world/ExploOnTrig.h"
 #include "world/bombaTriger.h"
 
@@ -221,6 +225,37 @@ TEST_F(Blast, AnExplosionTriggerBlastsAtTheMidpointOrAtItselfThenRests) {
     EXPECT_EQ(Spawned("NewBomb"), 2) << "armed again after 0.4 s";
     other->SetActive(false);
     bottle->SetActive(false);
+  }
+}
+
+TEST_F(Blast, TheDragonBombLiftsACarByItsBodyOrItsTyreOnceAndIsSpent) {
+  hub->MocBonbDrag = 80;
+  for (bool byTyre : {false, true}) {
+    eng::GameObject* bomb = eng::CreateGameObject("BombDragonSkr");
+    auto* b = bomb->AddComponent<BombaDragon>();
+    eng::GameObject* car = eng::CreateGameObject("car");
+    car->SetTag("Car");
+    car->SetLayer(Layers::Vehicles.number);
+    auto* rig = car->AddComponent<eng::Rigidbody2D>();
+    rig->SetGravityScale(0);
+    auto* c = car->AddComponent<Car_>();
+    c->Rig = rig;
+    eng::GameObject* hit = car;
+    if (byTyre) {
+      hit = eng::CreateGameObject("tyre");
+      hit->SetTag("O");
+      hit->SetLayer(Layers::Vehicles.number);
+      hit->AddComponent<OponaSkr>()->CarSkr = c;
+    }
+    auto* kol = hit->AddComponent<eng::CircleCollider2D>();
+    engine.RunFrames(1);
+    b->OnTriggerEnter2D(*kol);
+    EXPECT_NEAR(rig->velocity().y * rig->mass(), 20, 1e-3f) << "a quarter of the dive's power";
+    EXPECT_NEAR(rig->velocity().x * rig->mass(), 10, 1e-3f) << "no dragon: VelX 0, plus 10";
+    EXPECT_FALSE(bomb->activeSelf()) << "spent";
+    eng::Vec2 v = rig->velocity();
+    b->OnTriggerEnter2D(*kol);
+    EXPECT_NEAR(rig->velocity().y, v.y, 1e-5f) << "a spent bomb lifts nothing";
   }
 }
 
