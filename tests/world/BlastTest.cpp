@@ -25,7 +25,9 @@
 #include "platform/render/CameraShakePresets.h"
 #include "platform/render/FollowCamera2D.h"
 #include "world/BomaSet.h"
+#include "world/Bomba.h"
 #include "world/BombaDragon.h"
+#include "world/BombaFinger.h"
 #include "world/ExploOnTrig.h"
 #include "world/bombaTriger.h"
 
@@ -256,6 +258,34 @@ TEST_F(Blast, TheDragonBombLiftsACarByItsBodyOrItsTyreOnceAndIsSpent) {
     eng::Vec2 v = rig->velocity();
     b->OnTriggerEnter2D(*kol);
     EXPECT_NEAR(rig->velocity().y, v.y, 1e-5f) << "a spent bomb lifts nothing";
+  }
+}
+
+// What each blast switches off: bricks for all three, coins (taken) for the props' blast.
+TEST_F(Blast, EachBlastKindSwitchesOffItsOwnLayers) {
+  eng::GameObject* holder = eng::CreateGameObject("blasts");
+  auto* prop = holder->AddComponent<Bomba>();
+  auto* pooled = holder->AddComponent<bombaTriger>();
+  auto* finger = holder->AddComponent<BombaFinger>();
+  struct Case {
+    int layer;
+    bool offByProp, offByPooled, offByFinger;
+  };
+  for (Case c : {Case{Layers::Bricks.number, true, true, true},
+                 Case{Layers::BricksPlain.number, true, true, true},
+                 Case{Layers::Coins.number, true, false, false},
+                 Case{Layers::Buildings.number, false, false, false}}) {
+    auto check = [&](eng::Component* blast, bool off, const char* who) {
+      eng::GameObject* o = Box({2, 0}, {0.5f, 0.5f}, c.layer);
+      auto* kol = o->GetComponent<eng::BoxCollider2D>();
+      if (blast == prop) prop->OnTriggerEnter2D(*kol);
+      if (blast == pooled) pooled->OnTriggerEnter2D(*kol);
+      if (blast == finger) finger->OnTriggerEnter2D(*kol);
+      EXPECT_EQ(!o->activeSelf(), off) << who << " on layer " << c.layer;
+    };
+    check(prop, c.offByProp, "Bomba");
+    check(pooled, c.offByPooled, "bombaTriger");
+    check(finger, c.offByFinger, "BombaFinger");
   }
 }
 
