@@ -87,6 +87,7 @@ void EffectService::Fields(eng::FieldVisitor& v) {
   v("SkrzyniaRig", pola.SkrzyniaRig);
   v("Kasownik", pola.Kasownik);
   v("NewBomb", pola.NewBomb);
+  v("SVG_skrawek", pola.SVG_skrawek);
   v("CoinAnim", pola.CoinAnim);
   v("CoinAnimBlue", pola.CoinAnimBlue);
   v("ScoreObj", pola.ScoreObj);
@@ -136,8 +137,9 @@ void EffectService::PodepnijEfekty() {
   for (const eng::TemplateRef* t :
        {&pola.ExploPartikle, &pola.ExplodSpamSmallObj, &pola.ExplodSmallFlat, &pola.CartoonSmoke,
         &pola.Pekniecie, &pola.SplashPlama, &pola.Czad, &pola.SkrzyniaRig, &pola.Kasownik,
-        &pola.NewBomb, &pola.CoinAnim, &pola.CoinAnimBlue, &pola.ScoreObj, &pola.ComboGuiPref,
-        &pola.ComboGuiPrefHit, &pola.ComboPickupEfekt, &pola.CombJumpPref, &pola.Wykyrzyknik}) {
+        &pola.NewBomb, &pola.SVG_skrawek, &pola.CoinAnim, &pola.CoinAnimBlue, &pola.ScoreObj,
+        &pola.ComboGuiPref, &pola.ComboGuiPrefHit, &pola.ComboPickupEfekt, &pola.CombJumpPref,
+        &pola.Wykyrzyknik}) {
     t->get();
   }
 }
@@ -355,6 +357,13 @@ void EffectService::SpamSkrzyniaRig(eng::Vec3 Poz) { WystawWSwiecie(pola.Skrzyni
 void EffectService::SpamKasownik(eng::Vec3 Poz) {
   WystawWSwiecie(pola.Kasownik, Poz);
   dzwieki_.GrajNaBanku2(dzwieki_.pola.AudioBrick, 0.7f);
+}
+
+eng::GameObject* EffectService::SpamSkrawekSciany(eng::Vec3 Poz) {
+  eng::GameObject* g = WystawWSwiecie(pola.SVG_skrawek, Poz);
+  if (g)
+    g->transform().SetEulerAngles({0, 0, 90.0f * static_cast<float>(eng::Random::Range(0, 4))});
+  return g;
 }
 
 void EffectService::BombaSpam(eng::Vec3 Pozz, float Wielkosc, float Time) {

@@ -61,6 +61,7 @@ struct EffectServiceFields {
   eng::TemplateRef SkrzyniaRig{"P/SkrzyniaRig"};
   eng::TemplateRef Kasownik{"P/Kasownik"};
   eng::TemplateRef NewBomb{"P/NewBomb"};
+  eng::TemplateRef SVG_skrawek{"P/SVG_skrawek"};  // the jagged hole bitten into a wall
   // ... and the interface pool "GUI" for these.
   eng::TemplateRef CoinAnim{"P/CoinAnim"};
   eng::TemplateRef CoinAnimBlue{"P/CoinAnimBlue"};
@@ -146,6 +147,9 @@ class EffectService {
   void SpamFireSmoke(eng::Vec3 Poz, eng::Transform* Obiekt, float JakDlugo);
   void SpamSkrzyniaRig(eng::Vec3 Poz);
   void SpamKasownik(eng::Vec3 Poz);
+  // A wall-scrap decal at `Poz`, turned by a quarter turn drawn from the four; null when
+  // the pool cannot give one.
+  eng::GameObject* SpamSkrawekSciany(eng::Vec3 Poz);
   // A blast growing to `Wielkosc` over `Time` seconds.
   void BombaSpam(eng::Vec3 Pozz, float Wielkosc, float Time);
   void SpamBombDragon(eng::Vec3 Poz, float Moc);

@@ -38,6 +38,9 @@ eng::Camera* WorldKameraREal();
 eng::FollowCamera2D* ProKam();
 // The interface camera.
 eng::Camera* GuiKamera();
+// The follow camera's shake by preset name ("ShakePreset3", "Boom1"); nothing without
+// a camera.
+void ProKamShake(const std::string& preset);
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
 AudioEvent* ExploAudio();

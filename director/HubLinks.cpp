@@ -31,6 +31,12 @@ float Przyspieszenie() { return Hub() ? Hub()->Przyspieszenie : 0.0f; }
 eng::Camera* WorldKameraREal() { return Hub() ? Hub()->WorldKameraREal.get() : nullptr; }
 eng::FollowCamera2D* ProKam() { return Hub() ? Hub()->ProKam.get() : nullptr; }
 eng::Camera* GuiKamera() { return Hub() ? Hub()->GuiKamera.get() : nullptr; }
+
+void ProKamShake(const std::string& preset) {
+  if (!Hub()) return;
+  eng::FollowCamera2D* k = Hub()->ProKamShake ? Hub()->ProKamShake.get() : Hub()->ProKam.get();
+  if (k) k->Shake(preset);
+}
 uint32_t LayerPoison() { return Hub() ? Hub()->LayerPoison.bits : 0u; }
 AudioEvent* ExploAudio() { return Hub() ? Hub()->ExploAudio.get() : nullptr; }
 

@@ -44,6 +44,7 @@ void Master::Fields(eng::FieldVisitor& v) {
   v("PomocnikPlayera", PomocnikPlayera);
   v("LayerGround", LayerGround);
   v("ProKam", ProKam);
+  v("ProKamShake", ProKamShake);
   v("LayerGdzieSieNieOdra", LayerGdzieSieNieOdra);
   v("ExploAudio", ExploAudio);
   v("Weapons", Weapons);

@@ -67,6 +67,8 @@ class Master : public eng::Component, public EffectServiceFields, public Positio
   eng::Ref<eng::Transform> PomocnikPlayera;  // the look-ahead point the game camera follows
   eng::LayerMask LayerGround = Layers::Ground | Layers::Ground2;  // what the look-ahead ray hits
   eng::Ref<eng::FollowCamera2D> ProKam;
+  // The follow camera's shake, played by preset name; the follow camera itself when unset.
+  eng::Ref<eng::FollowCamera2D> ProKamShake;
 
   // Run counters.
   int MyTime = 0;      // seconds of the run in steps of 3, up to 180

@@ -44,9 +44,7 @@ T* Odbiorca(eng::GameObject& o, const char* nazwa) {
 
 // The rams' shake. The follow camera plays its presets by name; the run hub's named shake
 // table takes this over when it exists.
-void WstrzasKamery() {
-  if (eng::FollowCamera2D* k = HubLinks::ProKam()) k->Shake("ShakePreset3");
-}
+void WstrzasKamery() { HubLinks::ProKamShake("ShakePreset3"); }
 
 void Graj(const std::string& klip, void (*bank)(eng::AudioClipPtr, float, float)) {
   if (!AudioLinks::JestAudioManager() || klip.empty()) return;

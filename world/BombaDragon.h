@@ -1,9 +1,20 @@
 #pragma once
 // The short-lived bomb the dragon sets off when it bursts out of the ground; the run hub
-// moves it there and switches it on for a tenth of a second.
-//
-// For now it carries no contact rules: the cars it lifts and the animals it kills come
-// with the blasts.
+// moves it there and switches it on for a tenth of a second. A car (or a car's tyre) it
+// touches is lifted by the power of the dive and hurt, and the dragon recoils; an animal
+// it touches dies. Either way the bomb is spent.
 #include "platform/core/Component.h"
 
-class BombaDragon : public eng::Component {};
+namespace eng {
+class Collider2D;
+}  // namespace eng
+
+class Car_;
+
+class BombaDragon : public eng::Component {
+ public:
+  void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+ private:
+  void PodrzucAuto(Car_& car);
+};

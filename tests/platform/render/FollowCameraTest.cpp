@@ -111,10 +111,10 @@ TEST_F(FollowCamera, TargetsBlendInAndOutOverTheirTimes) {
 
 TEST_F(FollowCamera, ShakesByNameOrIndexAndComesBackToRest) {
   follow->MoveCameraInstantlyToPosition({3, 1});
-  // One table both ways: index 3 is also "ShakePreset3".
+  // One table both ways: index 3 is also "Ending".
   const ShakePreset* byIndex = CameraShakePresets::Get().Find(3);
   ASSERT_NE(byIndex, nullptr);
-  EXPECT_EQ(CameraShakePresets::Get().Find("ShakePreset3"), byIndex);
+  EXPECT_EQ(CameraShakePresets::Get().Find("Ending"), byIndex);
   ASSERT_TRUE(follow->Shake("Boom2"));
   ASSERT_TRUE(follow->Shake(0));
   EXPECT_FALSE(follow->Shake("NoSuchShake"));
