@@ -1,5 +1,6 @@
 // Engine core costs: many timed sequences, pooled spawns, scene loads.
 #include <benchmark/benchmark.h>
+#include "platform/core/JsonText.h"
 
 #include <filesystem>
 #include <fstream>

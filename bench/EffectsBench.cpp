@@ -2,6 +2,7 @@
 // particle systems, pooled explosions, blasts and captions, sounds on the banks), then
 // the frames in which they play out.
 #include <benchmark/benchmark.h>
+#include "platform/core/JsonText.h"
 
 #include "director/AudioManager.h"
 #include "director/Master.h"

@@ -4,6 +4,7 @@
 // through textured quads. Building the draw list is measured on its own, for 500 to
 // 8,000 sprites, so its growth shows.
 #include <benchmark/benchmark.h>
+#include "platform/core/JsonText.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,11 +1,12 @@
 #include "core/EffectService.h"
+#include "platform/core/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/PositionalSound.h"
 #include "platform/core/Component.h"

@@ -1,4 +1,5 @@
 #include "player/Dragon.h"
+#include "platform/core/JsonText.h"
 
 #include <algorithm>
 #include <cmath>

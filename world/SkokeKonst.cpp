@@ -1,4 +1,5 @@
 #include "world/SkokeKonst.h"
+#include "platform/core/JsonText.h"
 
 #include "core/EffectService.h"
 #include "core/HubLinks.h"

@@ -1,4 +1,5 @@
 #include "world/UnscaledTimeParticle.h"
+#include "platform/core/JsonText.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

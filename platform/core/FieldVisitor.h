@@ -12,7 +12,7 @@
 #include <climits>
 #include <functional>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -21,9 +21,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/JsonText.h"
 #include "platform/core/LayerMask.h"
-#include "platform/core/LayerNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -125,13 +123,10 @@ class FieldVisitor {
   void operator()(const char* name, T& field) {
     switch (mode_) {
       case Mode::Load:
-        if (auto it = json_->find(name); it != json_->end()) {
-          seen_.insert(name);
-          FieldIO<T>::Read(*it, field, *load_, name);
-        }
+        if (const Json* value = Take(name)) FieldIO<T>::Read(*value, field, *load_, name);
         break;
       case Mode::Save:
-        FieldIO<T>::Write((*out_)[name], field, *save_);
+        FieldIO<T>::Write(OutputField(name), field, *save_);
         break;
       case Mode::Collect:
         collected_.push_back(&field);
@@ -154,6 +149,9 @@ class FieldVisitor {
 
  private:
   explicit FieldVisitor(Mode m) : mode_(m) {}
+  // The loaded value of a field, marked as seen; null when the data leaves it out.
+  const Json* Take(const char* name);
+  Json& OutputField(const char* name);
   Mode mode_;
   const Json* json_ = nullptr;
   Json* out_ = nullptr;
@@ -171,52 +169,68 @@ std::string JsonTypeName(const Json& j);
 bool JsonWholeNumber(const Json& j, long long& out, long long lo, long long hi);
 // A JSON number whose size is at most `limit` (the largest value of the field's type).
 bool JsonFiniteNumber(const Json& j, double& out, double limit);
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount);
+
+// The JSON work of the templates below lives in FieldIO.cpp, so that a component's
+// Fields() compiles against this header without the JSON library. Each reader reports
+// its own error (naming the field) and returns whether the value was taken.
+void ReadBoolField(const Json& j, bool& f, LoadContext& ctx, const char* name);
+bool ReadEnumField(const Json& j, int& out, LoadContext& ctx, const char* name);
+bool ReadWholeField(const Json& j, long long& out, long long lo, long long hi, LoadContext& ctx,
+                    const char* name);
+bool ReadNumberField(const Json& j, double& out, double limit, LoadContext& ctx, const char* name);
+void WriteBool(Json& j, bool f);
+void WriteSigned(Json& j, long long f);
+void WriteUnsigned(Json& j, unsigned long long f);
+void WriteNumber(Json& j, double f);
+
+enum class JsonTextKind { Text, Null, Other };
+// Takes a JSON text into `out`; null and other kinds are left to the caller.
+JsonTextKind ReadJsonText(const Json& j, std::string& out);
+void WriteText(Json& j, const std::string& f);
+void WriteNull(Json& j);
+
+bool JsonIsList(const Json& j);
+bool JsonIsObject(const Json& j);
+size_t JsonSize(const Json& j);
+const Json& JsonAt(const Json& j, size_t i);
+void MakeJsonList(Json& j);
+void MakeJsonObject(Json& j);
+// Appends a null item to a list and returns it for writing.
+Json& AppendJsonItem(Json& list);
 
 // Numbers, flags and enums.
 template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
   static void Read(const Json& j, T& f, LoadContext& ctx, const char* name) {
     if constexpr (std::is_same_v<T, bool>) {
-      if (j.is_boolean()) {
-        f = j.get<bool>();
-      } else if (j.is_number_integer()) {
-        f = j.get<long long>() != 0;
-      } else {
-        ctx.Error(name, "expected true or false, got " + JsonTypeName(j));
-      }
+      ReadBoolField(j, f, ctx, name);
     } else if constexpr (std::is_enum_v<T>) {
-      long long v = 0;
-      if (JsonWholeNumber(j, v, INT_MIN, INT_MAX)) {
-        f = static_cast<T>(static_cast<int>(v));
-      } else {
-        ctx.Error(name, "expected a whole number for an enum, got " + JsonPreview(j));
-      }
+      int v = 0;
+      if (ReadEnumField(j, v, ctx, name)) f = static_cast<T>(v);
     } else if constexpr (std::is_integral_v<T>) {
       long long v = 0;
       constexpr auto lo = static_cast<long long>(std::numeric_limits<T>::min());
       constexpr long long hi = std::is_unsigned_v<T> && sizeof(T) >= sizeof(long long)
                                    ? LLONG_MAX
                                    : static_cast<long long>(std::numeric_limits<T>::max());
-      if (JsonWholeNumber(j, v, lo, hi)) {
-        f = static_cast<T>(v);
-      } else {
-        ctx.Error(name, "expected a whole number from " + std::to_string(lo) + " to " +
-                            std::to_string(hi) + ", got " + JsonPreview(j));
-      }
+      if (ReadWholeField(j, v, lo, hi, ctx, name)) f = static_cast<T>(v);
     } else {
       double v = 0;
-      if (JsonFiniteNumber(j, v, std::numeric_limits<T>::max())) {
-        f = static_cast<T>(v);
-      } else {
-        ctx.Error(name, "expected a number, got " + JsonPreview(j));
-      }
+      if (ReadNumberField(j, v, std::numeric_limits<T>::max(), ctx, name)) f = static_cast<T>(v);
     }
   }
   static void Write(Json& j, const T& f, SaveContext&) {
     if constexpr (std::is_enum_v<T>) {
-      j = static_cast<int>(f);
+      WriteSigned(j, static_cast<int>(f));
+    } else if constexpr (std::is_same_v<T, bool>) {
+      WriteBool(j, f);
+    } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
+      WriteUnsigned(j, f);
+    } else if constexpr (std::is_integral_v<T>) {
+      WriteSigned(j, f);
     } else {
-      j = f;
+      WriteNumber(j, f);
     }
   }
   static void Remap(T&, CopyContext&) {}
@@ -225,115 +239,64 @@ struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>
 // Physics layer masks: a number, a list of layer names or "Ground|Buildings".
 template <>
 struct FieldIO<LayerMask> {
-  static void Read(const Json& j, LayerMask& f, LoadContext& ctx, const char* name) {
-    std::string error;
-    if (!LayerNames::ParseMask(j, f.bits, error)) ctx.Error(name, error);
-  }
-  static void Write(Json& j, const LayerMask& f, SaveContext&) { j = f.bits; }
+  static void Read(const Json& j, LayerMask& f, LoadContext& ctx, const char* name);
+  static void Write(Json& j, const LayerMask& f, SaveContext&);
   static void Remap(LayerMask&, CopyContext&) {}
 };
 
 template <>
 struct FieldIO<std::string> {
-  static void Read(const Json& j, std::string& f, LoadContext& ctx, const char* name) {
-    if (j.is_string()) {
-      f = j.get<std::string>();
-    } else if (j.is_null()) {
-      f.clear();
-    } else {
-      ctx.Error(name, "expected a text, got " + JsonTypeName(j));
-    }
-  }
-  static void Write(Json& j, const std::string& f, SaveContext&) { j = f; }
+  static void Read(const Json& j, std::string& f, LoadContext& ctx, const char* name);
+  static void Write(Json& j, const std::string& f, SaveContext&) { WriteText(j, f); }
   static void Remap(std::string&, CopyContext&) {}
 };
 
-bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount);
-
 template <>
 struct FieldIO<Vec2> {
-  static void Read(const Json& j, Vec2& f, LoadContext& ctx, const char* name) {
-    float v[2] = {0, 0};
-    if (ReadFloats(j, v, 2, 2)) {
-      f = {v[0], v[1]};
-    } else {
-      ctx.Error(name, "expected [x, y], got " + JsonPreview(j));
-    }
-  }
-  static void Write(Json& j, const Vec2& f, SaveContext&) { j = {f.x, f.y}; }
+  static void Read(const Json& j, Vec2& f, LoadContext& ctx, const char* name);
+  static void Write(Json& j, const Vec2& f, SaveContext&);
   static void Remap(Vec2&, CopyContext&) {}
 };
 
 template <>
 struct FieldIO<Vec3> {
-  static void Read(const Json& j, Vec3& f, LoadContext& ctx, const char* name) {
-    float v[3] = {0, 0, 0};
-    if (ReadFloats(j, v, 2, 3)) {
-      f = {v[0], v[1], v[2]};
-    } else {
-      ctx.Error(name, "expected [x, y, z], got " + JsonPreview(j));
-    }
-  }
-  static void Write(Json& j, const Vec3& f, SaveContext&) { j = {f.x, f.y, f.z}; }
+  static void Read(const Json& j, Vec3& f, LoadContext& ctx, const char* name);
+  static void Write(Json& j, const Vec3& f, SaveContext&);
   static void Remap(Vec3&, CopyContext&) {}
 };
 
 template <>
 struct FieldIO<Quat> {
-  static void Read(const Json& j, Quat& f, LoadContext& ctx, const char* name) {
-    float v[3] = {0, 0, 0};
-    double z = 0;
-    if (JsonFiniteNumber(j, z, std::numeric_limits<float>::max())) {
-      f = Quat::Euler(0, 0, static_cast<float>(z));
-    } else if (ReadFloats(j, v, 3, 3)) {
-      f = Quat::Euler(v[0], v[1], v[2]);
-    } else {
-      ctx.Error(name, "expected Euler angles [x, y, z] or a z angle, got " + JsonPreview(j));
-    }
-  }
-  static void Write(Json& j, const Quat& f, SaveContext&) {
-    Vec3 e = f.eulerAngles();
-    j = {e.x, e.y, e.z};
-  }
+  static void Read(const Json& j, Quat& f, LoadContext& ctx, const char* name);
+  static void Write(Json& j, const Quat& f, SaveContext&);
   static void Remap(Quat&, CopyContext&) {}
 };
 
 template <>
 struct FieldIO<Color> {
-  static void Read(const Json& j, Color& f, LoadContext& ctx, const char* name) {
-    float v[4] = {1, 1, 1, 1};
-    if (j.is_string() && Color::FromHex(j.get_ref<const std::string&>().c_str(), f)) return;
-    if (ReadFloats(j, v, 3, 4)) {
-      f = {v[0], v[1], v[2], v[3]};
-    } else {
-      ctx.Error(name, "expected [r, g, b, a] or \"#rrggbb\", got " + JsonPreview(j));
-    }
-  }
-  static void Write(Json& j, const Color& f, SaveContext&) { j = {f.r, f.g, f.b, f.a}; }
+  static void Read(const Json& j, Color& f, LoadContext& ctx, const char* name);
+  static void Write(Json& j, const Color& f, SaveContext&);
   static void Remap(Color&, CopyContext&) {}
 };
 
 template <class T>
 struct FieldIO<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& f, LoadContext& ctx, const char* name) {
-    if (!j.is_array()) {
+    if (!JsonIsList(j)) {
       ctx.Error(name, "expected a list, got " + JsonTypeName(j));
       return;
     }
+    const size_t n = JsonSize(j);
     f.clear();
-    f.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    f.resize(n);
+    for (size_t i = 0; i < n; ++i) {
       std::string item = std::string(name) + "[" + std::to_string(i) + "]";
-      FieldIO<T>::Read(j[i], f[i], ctx, item.c_str());
+      FieldIO<T>::Read(JsonAt(j, i), f[i], ctx, item.c_str());
     }
   }
   static void Write(Json& j, const std::vector<T>& f, SaveContext& ctx) {
-    j = Json::array();
-    for (const T& e : f) {
-      Json item;
-      FieldIO<T>::Write(item, e, ctx);
-      j.push_back(std::move(item));
-    }
+    MakeJsonList(j);
+    for (const T& e : f) FieldIO<T>::Write(AppendJsonItem(j), e, ctx);
   }
   static void Remap(std::vector<T>& f, CopyContext& ctx) {
     for (T& e : f) FieldIO<T>::Remap(e, ctx);
@@ -343,24 +306,26 @@ struct FieldIO<std::vector<T>> {
 template <class T, size_t N>
 struct FieldIO<std::array<T, N>> {
   static void Read(const Json& j, std::array<T, N>& f, LoadContext& ctx, const char* name) {
-    if (!j.is_array() || j.size() > N) {
+    if (!JsonIsList(j) || JsonSize(j) > N) {
       ctx.Error(name, "expected a list of at most " + std::to_string(N) + " items");
       return;
     }
-    for (size_t i = 0; i < j.size(); ++i) FieldIO<T>::Read(j[i], f[i], ctx, name);
+    const size_t n = JsonSize(j);
+    for (size_t i = 0; i < n; ++i) FieldIO<T>::Read(JsonAt(j, i), f[i], ctx, name);
   }
   static void Write(Json& j, const std::array<T, N>& f, SaveContext& ctx) {
-    j = Json::array();
-    for (const T& e : f) {
-      Json item;
-      FieldIO<T>::Write(item, e, ctx);
-      j.push_back(std::move(item));
-    }
+    MakeJsonList(j);
+    for (const T& e : f) FieldIO<T>::Write(AppendJsonItem(j), e, ctx);
   }
   static void Remap(std::array<T, N>& f, CopyContext& ctx) {
     for (T& e : f) FieldIO<T>::Remap(e, ctx);
   }
 };
+
+// Takes the path of a handle written {"ref": "Root/Child"} (or a bare path); anything
+// but a path or null is reported here.
+JsonTextKind ReadRefPath(const Json& j, std::string& path, LoadContext& ctx, const char* name);
+void WriteRefPath(Json& j, const std::string& path);
 
 // Handles to objects of the same file, written {"ref": "Root/Child"}.
 template <class T>
@@ -375,23 +340,14 @@ struct FieldIO<Ref<T>> {
     }
   }
   static void Read(const Json& j, Ref<T>& f, LoadContext& ctx, const char* name) {
-    if (j.is_null()) {
-      f = nullptr;
-      return;
-    }
-    const Json* path = &j;
-    if (j.is_object()) {
-      auto it = j.find("ref");
-      path = it == j.end() ? nullptr : &*it;
-    }
-    if (!path || !path->is_string()) {
-      ctx.Error(name, "expected {\"ref\": \"path/in/file\"} or null, got " + JsonPreview(j));
-      return;
-    }
+    std::string path;
+    const JsonTextKind kind = ReadRefPath(j, path, ctx, name);
+    if (kind == JsonTextKind::Null) f = nullptr;
+    if (kind != JsonTextKind::Text) return;
     Ref<T>* field = &f;
     std::string fieldName = name;
     LoadContext* c = &ctx;
-    ctx.AddFixup(path->get<std::string>(), [field, fieldName, c](GameObject* g) {
+    ctx.AddFixup(std::move(path), [field, fieldName, c](GameObject* g) {
       T* t = Pick(g);
       if constexpr (!std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>) {
         if (!t)
@@ -405,7 +361,7 @@ struct FieldIO<Ref<T>> {
   static void Write(Json& j, const Ref<T>& f, SaveContext& ctx) {
     T* t = f.get();
     if (!t) {
-      j = nullptr;
+      WriteNull(j);
       return;
     }
     const GameObject* g;
@@ -414,7 +370,7 @@ struct FieldIO<Ref<T>> {
     } else {
       g = &t->gameObject();
     }
-    j = Json{{"ref", ctx.pathOf ? ctx.pathOf(g) : g->name()}};
+    WriteRefPath(j, ctx.pathOf ? ctx.pathOf(g) : g->name());
   }
   static void Remap(Ref<T>& f, CopyContext& ctx) {
     T* t = f.get();
@@ -429,31 +385,28 @@ struct FieldIO<Ref<T>> {
 
 template <>
 struct FieldIO<TemplateRef> {
-  static void Read(const Json& j, TemplateRef& f, LoadContext& ctx, const char* name) {
-    if (j.is_string()) {
-      f.SetPath(j.get<std::string>());
-    } else if (j.is_null()) {
-      f = TemplateRef();
-    } else {
-      ctx.Error(name, "expected a template path, got " + JsonTypeName(j));
-    }
-  }
-  static void Write(Json& j, const TemplateRef& f, SaveContext&) { j = f.path(); }
+  static void Read(const Json& j, TemplateRef& f, LoadContext& ctx, const char* name);
+  static void Write(Json& j, const TemplateRef& f, SaveContext&) { WriteText(j, f.path()); }
   static void Remap(TemplateRef&, CopyContext&) {}
 };
 
 template <class T>
 struct FieldIO<AssetRef<T>> {
   static void Read(const Json& j, AssetRef<T>& f, LoadContext& ctx, const char* name) {
-    if (j.is_string()) {
-      f.SetPath(j.get<std::string>());
-    } else if (j.is_null()) {
-      f = AssetRef<T>();
-    } else {
-      ctx.Error(name, "expected a data asset path, got " + JsonTypeName(j));
+    std::string path;
+    switch (ReadJsonText(j, path)) {
+      case JsonTextKind::Text:
+        f.SetPath(std::move(path));
+        break;
+      case JsonTextKind::Null:
+        f = AssetRef<T>();
+        break;
+      case JsonTextKind::Other:
+        ctx.Error(name, "expected a data asset path, got " + JsonTypeName(j));
+        break;
     }
   }
-  static void Write(Json& j, const AssetRef<T>& f, SaveContext&) { j = f.path(); }
+  static void Write(Json& j, const AssetRef<T>& f, SaveContext&) { WriteText(j, f.path()); }
   static void Remap(AssetRef<T>&, CopyContext&) {}
 };
 
@@ -462,7 +415,7 @@ template <class T>
 struct FieldIO<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Object, T> &&
                                    !std::is_base_of_v<DataAsset, T>>> {
   static void Read(const Json& j, T& f, LoadContext& ctx, const char* name) {
-    if (!j.is_object()) {
+    if (!JsonIsObject(j)) {
       ctx.Error(name, "expected an object, got " + JsonTypeName(j));
       return;
     }
@@ -471,7 +424,7 @@ struct FieldIO<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Object, T>
     v.ReportUnknown(j, ctx, {});
   }
   static void Write(Json& j, T& f, SaveContext& ctx) {
-    j = Json::object();
+    MakeJsonObject(j);
     FieldVisitor v = FieldVisitor::Saver(j, ctx);
     f.Fields(v);
   }

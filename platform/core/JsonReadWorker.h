@@ -11,6 +11,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/JsonText.h"
 
 namespace eng {
 

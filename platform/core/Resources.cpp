@@ -1,4 +1,5 @@
 #include "platform/core/Resources.h"
+#include "platform/core/JsonText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "platform/core/SlicedBuild.h"
+#include "platform/core/JsonText.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectBuilder.h"

@@ -1,4 +1,5 @@
 #include "platform/physics/LayerTable.h"
+#include "platform/core/JsonText.h"
 
 #include "platform/core/LayerNames.h"
 #include "platform/core/Log.h"

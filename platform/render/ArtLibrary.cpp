@@ -1,4 +1,5 @@
 #include "platform/render/ArtLibrary.h"
+#include "platform/core/JsonText.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/ObjectBuilder.h"

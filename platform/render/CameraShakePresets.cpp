@@ -1,4 +1,5 @@
 #include "platform/render/CameraShakePresets.h"
+#include "platform/core/JsonText.h"
 
 #include <climits>
 #include <limits>

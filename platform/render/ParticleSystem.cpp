@@ -1,4 +1,5 @@
 #include "platform/render/ParticleSystem.h"
+#include "platform/core/JsonText.h"
 
 #include <array>
 #include <cmath>

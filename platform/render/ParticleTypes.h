@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 

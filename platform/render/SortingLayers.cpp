@@ -1,4 +1,5 @@
 #include "platform/render/SortingLayers.h"
+#include "platform/core/JsonText.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"

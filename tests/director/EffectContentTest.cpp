@@ -1,6 +1,7 @@
 // Every effect template, particle system and sound the run hub's effects can ask for
 // exists, loads cleanly and carries what its request relies on.
 #include <gtest/gtest.h>
+#include "platform/core/JsonText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 // turn, pooled effects that read their hand-off fields while they are spawned, the
 // interface's captions and fly-ins, the enemy sound pickers and the volume by distance.
 #include <gtest/gtest.h>
+#include "platform/core/JsonText.h"
 
 #include <algorithm>
 #include <cstdlib>

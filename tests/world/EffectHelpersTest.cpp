@@ -2,6 +2,7 @@
 // the fire smoke that sticks to its target, and the blast that grows to the size of its
 // own request; each works again when its pool hands it out a second time.
 #include <gtest/gtest.h>
+#include "platform/core/JsonText.h"
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // knock, a splash surface that ignores the dragon's body, bodies that go once at rest,
 // vehicles that right themselves at a steady pace, camera spots, ropes and confetti.
 #include <gtest/gtest.h>
+#include "platform/core/JsonText.h"
 
 #include <algorithm>
 #include <cmath>

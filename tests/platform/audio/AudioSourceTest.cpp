@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/core/JsonText.h"
 
 #include <gtest/gtest.h>
 

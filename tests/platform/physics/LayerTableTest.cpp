@@ -3,6 +3,7 @@
 // settled debris breaks nothing; and a damaged table is logged and leaves every other pair
 // colliding.
 #include <gtest/gtest.h>
+#include "platform/core/JsonText.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/LayerTable.h"

@@ -1,6 +1,7 @@
 // Physics components authored as data: a car template loads, copies with its handles
 // pointing into the copy, and makes no bodies until a copy is switched on.
 #include <algorithm>
+#include "platform/core/JsonText.h"
 
 #include "PhysicsTestScene.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/core/JsonText.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

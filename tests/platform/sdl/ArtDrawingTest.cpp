@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/core/JsonText.h"
 
 #include <cmath>
 #include <cstdlib>
