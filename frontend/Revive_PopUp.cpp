@@ -1,11 +1,15 @@
 #include "frontend/Revive_PopUp.h"
 
+#include "core/AudioLinks.h"
+#include "core/EffectService.h"
+#include "core/FlowLinks.h"
 #include "core/HubLinks.h"
 #include "core/RunLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(Revive_PopUp);
@@ -38,5 +42,16 @@ void Revive_PopUp::ZakonczGre() {
     HubLinks::WyjscieZGry();
   } else {
     eng::Log::Warning("Revive_PopUp: no run hub to end the run");
+  }
+}
+
+void Revive_PopUp::EfektPrzycisku(eng::GameObject& przycisk) {
+  if (eng::Vec3 w; EffectService::instance && FlowLinks::PrzyciskWSwiecie(przycisk, w)) {
+    EffectService::instance->BubleSpam(w, 50);
+    EffectService::instance->SkrawkiSpam({w.x, w.y, 0}, 20, {0, 1, 0, 1});
+  }
+  if (AudioLinks::JestAudioManager()) {
+    AudioLinks::Audio1FromString("imp_r_4", eng::Random::Range(0.89f, 1.22f), 1);
+    AudioLinks::Audio2FromString("Splash", eng::Random::Range(0.89f, 1.22f), 1);
   }
 }

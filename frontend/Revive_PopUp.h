@@ -21,6 +21,9 @@ class Revive_PopUp : public eng::Component {
   void KupioneRevive();
   // The offer is declined: the offer goes, the run ends.
   void ZakonczGre();
+  // What both revive buttons show and play when pressed: bubbles and green scraps where
+  // the button stands in the world, a hit and a splash.
+  static void EfektPrzycisku(eng::GameObject& przycisk);
 
   void Fields(eng::FieldVisitor& v) override;
   static void Methods(eng::MethodTable& t);
