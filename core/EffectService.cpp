@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PositionalSound.h"
+#include "core/RunCounters.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -382,6 +383,7 @@ void EffectService::SpamBombDragon(eng::Vec3 Poz, float Moc) {
   }
   pola.BombDragonSkr->transform().SetPosition(Poz);
   pola.BombDragonSkr->SetActive(true);
+  eng::RunSummary::Add(RunCounters::DragonBombs, 1);
   if (!hub_.wlasciciel) return;
   hub_.wlasciciel->StopSequence(bombaDragonaE_);
   bombaDragonaE_ = hub_.wlasciciel->StartSequence(BombaDragonaE());

@@ -16,12 +16,25 @@ inline constexpr eng::DecimalCount Underground{"underground", 1};  // seconds du
 inline constexpr eng::WholeCount Stalls{"stalls"};  // seconds of free running without way
 inline constexpr eng::WholeCount SegmentsPlaced{"segments_placed"};
 inline constexpr eng::WholeCount SegmentsRemoved{"segments_removed"};
+inline constexpr eng::WholeCount Collapsed{"collapsed"};  // buildings that began to sink
+inline constexpr eng::WholeCount Broken{"broken"};        // props broken, every kind
+inline constexpr eng::WholeCount Blasts{"blasts"};        // pooled blasts spawned
+inline constexpr eng::WholeCount Decals{"decals"};        // wall-scrap holes bitten
+inline constexpr eng::WholeCount Safes{"safes"};          // safes that paid
+inline constexpr eng::WholeCount DragonBombs{"dragon_bombs"};
+inline constexpr eng::WholeCount RammedEnemies{"rammed_enemies"};
+inline constexpr eng::WholeCount RammedCars{"rammed_cars"};
+inline constexpr eng::WholeCount RammedFlyers{"rammed_flyers"};
+inline constexpr eng::WholeCount RammedAnimals{"rammed_animals"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,      Deaths, Revives,        Modes,           Runs,   Distance,    Jumps,
-    Underground, Stalls, SegmentsPlaced, SegmentsRemoved, Frames, GameSeconds,
+    SlowMo,          Deaths,      Revives,       Modes,      Runs,
+    Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
+    SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
+    Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
+    RammedAnimals,   Frames,      GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

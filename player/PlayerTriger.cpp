@@ -1,6 +1,7 @@
 #include "player/PlayerTriger.h"
 
 #include "core/Layers.h"
+#include "core/RunCounters.h"
 #include "opponents/EnemyLife.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,6 +23,7 @@ void PlayerTriger::OnTriggerEnter2D(eng::Collider2D& other) {
   }
   eng::Vec3 smok =
       Dragon::instance ? Dragon::instance->transform().position() : transform().position();
+  eng::RunSummary::Add(RunCounters::RammedEnemies, 1);
   wrog->Dostal(smok, 1);  // any power kills
   if (Achivments::instance) Achivments::instance->DotykalZombi = true;
 }

@@ -3,6 +3,7 @@
 #include "core/AudioLinks.h"
 #include "core/EffectService.h"
 #include "core/HubLinks.h"
+#include "core/RunCounters.h"
 #include "core/RunLinks.h"
 #include "core/StoreItemsClass.h"
 #include "opponents/Animal.h"
@@ -136,6 +137,7 @@ void TrigerDragon::WyjazdCar(eng::GameObject& o) {
   Car_* car = Odbiorca<Car_>(o, "Car_");
   if (!car) return;
   if (car->Boos) MalyWybuch(&transform());
+  eng::RunSummary::Add(RunCounters::RammedCars, 1);
   eng::Vec3 p = transform().position();
   car->Dostall(1, {p.x, p.y});
   DzwiekZderzenia();
@@ -149,6 +151,7 @@ void TrigerDragon::WyjazdCar(eng::GameObject& o) {
 void TrigerDragon::WyjazdLata(eng::GameObject& o) {
   EnemyPojazd* lata = Odbiorca<EnemyPojazd>(o, "EnemyPojazd");
   if (!lata) return;
+  eng::RunSummary::Add(RunCounters::RammedFlyers, 1);
   eng::Vec3 p = transform().position();
   lata->Dostal(1, {p.x, p.y});
   DzwiekZderzenia();
@@ -163,6 +166,7 @@ void TrigerDragon::WyjazdLata(eng::GameObject& o) {
 void TrigerDragon::WyjazdAnimal(eng::GameObject& o) {
   Animal* zwierz = Odbiorca<Animal>(o, "Animal");
   if (!zwierz) return;
+  eng::RunSummary::Add(RunCounters::RammedAnimals, 1);
   zwierz->Zabij();
   Ryk();
   MalyWybuch(&o.transform());

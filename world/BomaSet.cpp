@@ -8,6 +8,7 @@
 #include "core/ExtRandom.h"
 #include "core/HubLinks.h"
 #include "core/PositionalSound.h"
+#include "core/RunCounters.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -88,6 +89,7 @@ void BomaSet::ResetBool() { std::fill(TabBool.begin(), TabBool.end(), false); }
 // The size and time of this blast are the ones written by the request that spawned it,
 // read now: a second request in the same frame writes its own before its own spawn.
 void BomaSet::OnSpawned() {
+  eng::RunSummary::Add(RunCounters::Blasts, 1);
   EffectService* m = EffectService::instance;
   if (m) {
     EndSize = m->pola.SizeBomb;
