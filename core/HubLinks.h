@@ -4,8 +4,10 @@
 // there is no hub.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace eng {
 class Camera;
@@ -61,6 +63,8 @@ void UstawIntro(bool intro);
 // A story scene is playing.
 bool Intro();
 void ZapiszObiektPooli(eng::Transform& t);
+// Every killer item in play; nullptr without a hub.
+std::vector<eng::Ref<eng::GameObject>>* KillerItemList();
 // Written by a killer just before it spawns the corpse.
 void UstawDethSkinName(const std::string& skin);
 

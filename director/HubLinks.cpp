@@ -67,6 +67,9 @@ bool Intro() { return Hub() && Hub()->intro; }
 void ZapiszObiektPooli(eng::Transform& t) {
   if (Hub()) Hub()->ZapiszObiektPooli(t);
 }
+std::vector<eng::Ref<eng::GameObject>>* KillerItemList() {
+  return Hub() ? &Hub()->KillerItemList : nullptr;
+}
 void UstawDethSkinName(const std::string& skin) {
   if (Hub()) Hub()->DethSkinName = skin;
 }
