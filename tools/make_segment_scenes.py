@@ -29,6 +29,8 @@ import random
 import re
 import zlib
 
+import segment_fixtures
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -292,6 +294,8 @@ def segment(name):
         "position": [trig_x, r2(height_at(top, trig_x) + 3), 0],
         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [2, 6]}],
     })
+
+    segment_fixtures.add(name, world, kind, top, length, content, points, spam_refs, used, ground)
 
     lewel = {
         "type": "Lewel",
