@@ -38,7 +38,7 @@ eng::Sequence Bujak::ObracajE() {
 
 void Bujak::Update() {
   smoth = eng::mathf::SmoothDampAngle(smoth, Angle, Vel, speed, eng::Time::deltaTime(),
-                               std::numeric_limits<float>::infinity());
+                                      std::numeric_limits<float>::infinity());
   if (eng::Transform* t = trans.get()) {
     eng::Vec3 e = t->localEulerAngles();
     e.z = smoth;

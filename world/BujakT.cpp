@@ -54,9 +54,9 @@ eng::Sequence BujakT::Animuj() {
   Kolider(false);
   MojAnim.Kill();
   if (eng::Transform* t = trans.get()) {
-    MojAnim = eng::Tween::RotateLocal(*t, {0, 0, kPrzechyl * static_cast<float>(Kierunek)},
-                                      kCzasWahania)
-                  .SetEase(eng::Ease::Punch);
+    MojAnim =
+        eng::Tween::RotateLocal(*t, {0, 0, kPrzechyl * static_cast<float>(Kierunek)}, kCzasWahania)
+            .SetEase(eng::Ease::Punch);
   }
   co_await eng::WaitForSeconds(kCzasWahania);
   wAnim = false;

@@ -46,8 +46,8 @@ eng::Sequence MostKont::KlatakPozniej() {
     eng::Log::Debug("MostKont on '", gameObject().name(), "' has no bridge template");
     co_return;
   }
-  eng::GameObject* nowy = eng::Instantiate(*szablon, transform().position(),
-                                           transform().rotation(), &transform());
+  eng::GameObject* nowy =
+      eng::Instantiate(*szablon, transform().position(), transform().rotation(), &transform());
   if (!nowy) co_return;
   nowy->transform().SetLocalPosition(StartLokalPoz);
   nowy->transform().SetLocalEulerAngles(StartLoaklEul);

@@ -201,6 +201,28 @@ TEST_F(PhysicalProps, ABrokenBridgeStandsWholeAgainTheNextTimeItsSegmentIsShown)
   EXPECT_EQ(holder->Most.get(), nowy);
 }
 
+TEST_F(PhysicalProps, TheTownsBridgeHoldsItsOwnWeightAndGivesToABlow) {
+  eng::GameObject* kont = eng::CreateGameObject("MostKont");
+  kont->SetActive(false);
+  auto* holder = kont->AddComponent<MostKont>();
+  holder->PrefabMostu = eng::TemplateRef("A_Pref/Fizyka/Most");
+  ASSERT_TRUE(holder->PrefabMostu.get());
+  eng::Instantiate(*holder->PrefabMostu.get(), &kont->transform());
+  kont->SetActive(true);
+  ASSERT_TRUE(holder->Most);
+  eng::Transform* most = holder->Most.get();
+  ASSERT_GT(most->childCount(), 2);
+  engine.RunFrames(120);
+  EXPECT_FALSE(holder->Rozwalony) << "the planks hang on by themselves";
+  eng::GameObject& deska = most->GetChild(2)->gameObject();
+  ASSERT_TRUE(deska.GetComponent<eng::FixedJoint2D>());
+  // About what a dragon running at 20 units a second hands a plank it runs into.
+  deska.GetComponent<eng::Rigidbody2D>()->AddForce({0, 40}, eng::ForceMode2D::Impulse);
+  engine.RunFrames(3);
+  EXPECT_TRUE(holder->Rozwalony);
+  EXPECT_TRUE(deska.transform().Find("Rozw")->gameObject().activeSelf()) << "the broken look shows";
+}
+
 // ---- trees ----
 
 TEST_F(PhysicalProps, ATreeSwaysAwayAndShedsItsLeavesOncePerPass) {

@@ -122,6 +122,7 @@ TEST_F(SceneHelpers, AWobbleStartsAfreshAndEndsBackAtRest) {
   auto* wlasny = o->AddComponent<eng::BoxCollider2D>();
   auto* p = o->AddComponent<PryskajOdKolizji>();
   p->DoSklaownia = &eng::CreateGameObject("obrazek")->transform();
+  p->DoSklaownia->SetLocalScale({1, 0.7f, 1});  // squashed by something else before the knock
   eng::Collider2D* kamien = Kolider("kamien", Layers::Ground.number);
   eng::Collision2D c(wlasny, kamien, {}, {0, 8});
   p->OnCollisionEnter2D(c);
@@ -213,7 +214,10 @@ TEST_F(SceneHelpers, AFlippedVehicleTurnsClockwiseAtItsOwnPaceUntilNearlyUpright
     auto* fp = auto_->AddComponent<FlipProtect>();
     fp->OnTriggerEnter2D(*ziemia);
     engine.RunFrames(15);
-    fp->OnTriggerEnter2D(*ziemia);  // still turning: no second turn
+    // Knocked round mid-turn and touching the ground again: the turn goes on from its
+    // own angle, not afresh from the knocked one.
+    rig->SetRotation(rig->rotation() + 100);
+    fp->OnTriggerEnter2D(*ziemia);
     engine.RunFrames(15);
     EXPECT_NEAR(rig->rotation(), c.start - 75, 4) << "150 degrees a second, from " << c.start;
     for (int i = 0; i < 300 && fp->Obracaj; ++i) engine.RunFrames(1);
@@ -252,9 +256,17 @@ TEST_F(SceneHelpers, ACameraSpotIsAddedOnceHoweverOftenTheHeadComesIn) {
   };
   spot->OnTriggerEnter2D(*cialo);
   EXPECT_EQ(ile(), 0) << "only the head draws the camera";
+  auto waga = [&] {
+    for (const auto& t : kam->cameraTargets())
+      if (t.target.get() == &spot->transform()) return t.weight;
+    return -1.0f;
+  };
   spot->OnTriggerEnter2D(*glowa);
-  spot->OnTriggerEnter2D(*glowa);
+  engine.RunFrames(20);
+  spot->OnTriggerEnter2D(*glowa);  // already a target: its blend is not started again
   EXPECT_EQ(ile(), 1);
+  engine.RunFrames(12);
+  EXPECT_FLOAT_EQ(waga(), 1) << "blended in within 0.5 s of the first entry";
   spot->OnTriggerExit2D(*glowa);
   engine.RunFrames(60);
   EXPECT_EQ(ile(), 0);
