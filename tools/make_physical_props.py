@@ -148,16 +148,16 @@ def hanging_sign():
 
 
 def sign_post():
-    """The post with its arm that the sign hangs from; the arm's tip is at (1.2, 3.2)."""
+    """The post with its arm that the sign hangs from, by two chains at x 0.6 and 1.8."""
     wood = "#5a3a1e"
     return [rect([0, 1.7], [0.2, 3.4], "post", wood),
-            rect([0.6, 3.25], [1.4, 0.14], "post", wood),
+            rect([0.95, 3.25], [2.1, 0.14], "post", wood),
             poly([(0.1, 2.6), (0.18, 2.6), (0.7, 3.2), (0.55, 3.2)], "post", wood)]
 
 
 def chain():
     """A chain link strip one unit long, centred, for LiniaSkal to stretch."""
-    return [rect([0, 0], [0.05, 1.0], "swing_chain", "#55575c")]
+    return [rect([0, 0], [0.07, 1.0], "chain", "#55575c")]
 
 
 def tipping_sign():
