@@ -199,6 +199,10 @@ TEST_F(PhysicalProps, ABrokenBridgeStandsWholeAgainTheNextTimeItsSegmentIsShown)
   segment->SetActive(true);
   engine.RunFrames(2);
   EXPECT_EQ(holder->Most.get(), nowy);
+
+  holder->Rozwalony = true;  // a broken bridge unloaded with its segment goes quietly
+  eng::Destroy(segment);
+  engine.RunFrames(2);
 }
 
 TEST_F(PhysicalProps, TheTownsBridgeHoldsItsOwnWeightAndGivesToABlow) {
