@@ -7,7 +7,7 @@ the templates the segments use (assets/resources/A_Pref/Fizyka/):
     barrel that smokes, a boulder; each knocks sparks off what it hits;
   - Most: a plank bridge span, planks welded to the world with break strengths, each
     with its broken look, laid on top of a MostKont holder in a segment;
-  - Plusk: the splash a pond throws up, pooled in "P".
+  - PluskWody: the splash a pond throws up, pooled in "P".
 
 Trees, signs, ponds, landmarks and disposal zones are written into the segments
 themselves by tools/segment_fixtures.py, from the art and clips made here.
@@ -29,11 +29,11 @@ FOLDER = "A_Pref/Fizyka"
 
 # Killer items: template name -> look, collider radius, explosive, smoke, stone tint.
 KILLERS = {
-    "Beczka": dict(art="killer_barrel", radius=0.5, wybuchowy=False, smoke=False, sound="AudioMetal",
+    "KillerBeczka": dict(art="killer_barrel", radius=0.5, wybuchowy=False, smoke=False, sound="AudioMetal",
                    tint="#8a5a32"),
-    "BeczkaWybuchowa": dict(art="killer_barrel_red", radius=0.5, wybuchowy=True, smoke=True,
+    "KillerBeczkaWyb": dict(art="killer_barrel_red", radius=0.5, wybuchowy=True, smoke=True,
                             sound="AudioMetal", tint="#c23b22"),
-    "Glaz": dict(art="killer_boulder", radius=0.65, wybuchowy=False, smoke=False, sound="AudioGround",
+    "KillerGlaz": dict(art="killer_boulder", radius=0.65, wybuchowy=False, smoke=False, sound="AudioGround",
                  tint="#8c8a86"),
 }
 # The bridge: planks across a 10-unit dip, each held to the world.
@@ -49,7 +49,7 @@ def killer_path(name):
 
 
 BRIDGE = FOLDER + "/Most"
-SPLASH = FOLDER + "/Plusk"
+SPLASH = FOLDER + "/PluskWody"
 
 
 def r3(v):
@@ -330,7 +330,7 @@ def bridge_template():
 
 def splash_template():
     return {"object": {
-        "name": "Plusk",
+        "name": "PluskWody",
         "components": [{"type": "usunPoCzasie", "TimeToRemove": 0.6, "PoolName": "P"},
                        {"type": "ObiektMojejPooli"}],
         "children": [{"name": "Krople", "components": [sprite("pond_splash", "Effects", 5)]}],

@@ -168,7 +168,7 @@ def disposal(name, x, y, w, h):
 
 
 def killer_point(i, x, y, rng):
-    name = rng.choice(["Beczka", "Beczka", "Glaz", "BeczkaWybuchowa"])
+    name = rng.choice(["KillerBeczka", "KillerBeczka", "KillerGlaz", "KillerBeczkaWyb"])
     return name, {
         "name": "KillerItem_%d" % i, "position": [x, r2(y), 0],
         "components": [{"type": "SpamPoint", "PoolName": "P", "NamePref": name,
@@ -269,4 +269,4 @@ def add(name, world, kind, top, length, content, points, spam_refs, used, ground
         if path not in [u[0] for u in used]:
             used.append((path, tname, "P"))
     if any(c["name"].startswith("Staw_") for c in fixtures) and props.SPLASH not in [u[0] for u in used]:
-        used.append((props.SPLASH, "Plusk", "P"))
+        used.append((props.SPLASH, "PluskWody", "P"))
