@@ -125,7 +125,7 @@ def tree_crown():
 
 
 def plank(broken=False):
-    """One bridge plank with its rail post and a piece of the rail above it."""
+    """One bridge plank with its rail post and a length of rail above it."""
     wood, dark, rail = "#a0703c", "#7a5128", "#6b4423"
     w = BRIDGE_SPAN / PLANKS - 0.06
     if broken:
