@@ -98,7 +98,7 @@ double Ms(std::chrono::steady_clock::duration d) {
 }
 
 // Argument 0: the whole moment; 1 and 2: its blasts or its collapses alone, to tell
-// their costs apart.
+// their costs apart; 3: nothing happens, the street's own cost.
 void BM_StreetOfFallingHouses(benchmark::State& state) {
   eng::Engine engine;
   Street street;
@@ -110,10 +110,10 @@ void BM_StreetOfFallingHouses(benchmark::State& state) {
   street.Houses();
   engine.RunFrames(2);
   double worst = 0, sumWorst = 0, sum = 0;
-  int frames = 0, runs = 0;
+  int frames = 0, runs = 0, holes = 0;
   const int what = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    street.TheMoment(what != 2, what != 1);
+    street.TheMoment(what == 0 || what == 1, what == 0 || what == 2);
     double worstHere = 0;
     for (int f = 0; f < kFrames; ++f) {
       auto t0 = std::chrono::steady_clock::now();
@@ -127,6 +127,7 @@ void BM_StreetOfFallingHouses(benchmark::State& state) {
     sumWorst += worstHere;
     ++runs;
     state.PauseTiming();
+    holes = eng::Pools().Get("P")->spawnedCount();  // holes, leftovers and effects
     street.Calm();
     engine.Frame(1.0 / 60.0);
     street.Houses();
@@ -136,10 +137,12 @@ void BM_StreetOfFallingHouses(benchmark::State& state) {
   state.counters["worst_frame_ms"] = worst;
   state.counters["typical_worst_ms"] = runs ? sumWorst / runs : 0;
   state.counters["mean_frame_ms"] = frames ? sum / frames : 0;
-  const char* const labels[] = {"blasts and collapses", "the blasts alone", "the collapses alone"};
+  state.counters["pooled_left"] = holes;
+  const char* const labels[] = {"blasts and collapses", "the blasts alone", "the collapses alone",
+                                "the street at rest"};
   state.SetLabel(std::string(labels[what]) + ", 90 frames; goal: worst < 2 ms, mean < 0.5 ms");
 }
-BENCHMARK(BM_StreetOfFallingHouses)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreetOfFallingHouses)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // One blast asked for over the street from an empty pool: the pool makes the object and
 // the object its 400 probe points.
