@@ -200,6 +200,27 @@ TEST_F(Building, APooledBuildingHandedOutAgainStandsUp) {
   EXPECT_EQ(osiagniecia->IloscZburzonBud, 1);
 }
 
+// The brick cells of a shipped house sit where a blast at its foot reaches them all;
+// one over the roof leaves them standing.
+TEST_F(Building, ABlastAtTheFootOfAHouseBringsItDownAndOneOverTheRoofDoesNot) {
+  struct Case {
+    float y;
+    bool down;
+  };
+  for (Case c : {Case{0, true}, Case{9, false}}) {
+    auto dom = engine.resources().LoadPrefab(kDom);
+    eng::GameObject* g =
+        eng::Instantiate(*dom->root(), {0, -0.4f, 1}, eng::Quat::identity(), &segment->transform());
+    engine.RunFrames(1);
+    const int przed = osiagniecia->IloscZburzonBud;
+    hub->BombaSpam({0, c.y, 0}, 9, 0.6f);
+    engine.RunFrames(60);
+    EXPECT_EQ(osiagniecia->IloscZburzonBud - przed, c.down ? 1 : 0) << "blast at " << c.y;
+    eng::Destroy(g);
+    engine.RunFrames(1);
+  }
+}
+
 // Every shipped building can come down: trigger parts on the brick layer with KolBud,
 // an end marker above the body, a probe mask with the building layer, rubble points and
 // a rubble heap to raise there.
