@@ -431,19 +431,20 @@ def facade_art(world, kind, d):
 
 
 def rubble_art():
-    """A heap of broken bricks, its foot at the pivot."""
+    """A heap of broken bricks, its foot at the pivot, tall enough to stand out of the
+    street where a house went down."""
     rng = random.Random(zlib.crc32(b"GruzPrefab"))
     brick, dark = "#a85a3c", "#7a3e28"
-    parts = [poly([(-1.7, 0), (1.7, 0), (1.1, 0.8), (0.3, 1.5), (-0.5, 1.3), (-1.2, 0.7)],
+    parts = [poly([(-2.2, 0), (2.2, 0), (1.5, 1.1), (0.4, 2.0), (-0.7, 1.75), (-1.6, 0.95)],
                   "rubble", "#8a6a58")]
-    for _ in range(16):
-        x = rng.uniform(-1.3, 1.3)
-        y = rng.uniform(0.15, 1.3 - abs(x) * 0.7)
-        parts.append({"shape": "rect", "center": [r2(x), r2(y)], "size": [0.5, 0.24],
+    for _ in range(22):
+        x = rng.uniform(-1.7, 1.7)
+        y = rng.uniform(0.2, 1.75 - abs(x) * 0.75)
+        parts.append({"shape": "rect", "center": [r2(x), r2(y)], "size": [0.62, 0.3],
                       "rotation": r2(rng.uniform(-40, 40)), "role": "brick",
                       "color": brick if rng.random() < 0.6 else dark})
-    for _ in range(5):
-        parts.append(circle(rng.uniform(-1.4, 1.4), rng.uniform(0.05, 0.3), rng.uniform(0.08, 0.16),
+    for _ in range(6):
+        parts.append(circle(rng.uniform(-1.9, 1.9), rng.uniform(0.05, 0.35), rng.uniform(0.1, 0.2),
                             "stone", "#6e625a"))
     return {"parts": parts}
 
