@@ -380,7 +380,7 @@ def brick_cells(w):
 def load_fittings():
     """The fittings module of tools/, when it is there."""
     try:
-        import building_fittings  # noqa: WPS433 (written beside this module)
+        import building_fittings
     except ImportError:
         return None
     return building_fittings
@@ -400,7 +400,10 @@ def building_template(world, kind, d, fittings_module):
     rubble = [{"name": "Gruz_%d" % i, "position": [r2(x), 0, 0]}
               for i, x in enumerate(rubble_xs)]
     root = name
-    ref = lambda path: {"ref": root + "/" + path}  # noqa: E731
+
+    def ref(path):
+        return {"ref": root + "/" + path}
+
     container = {
         "name": "KontenerBudynku",
         "layer": BUILDING_LAYER,
