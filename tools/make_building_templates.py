@@ -43,7 +43,7 @@ DEBRIS_SOUND = "Data/Sounds/AudioBrick"
 CELL_BELOW = 1.6
 FLOOR = 2.2
 CELLS = 3  # brick cells in a row across the ground floor
-WALL_CELL = 2.6  # the wall cells' largest side
+WALL_CELL = 4.0  # the wall cells' largest side
 
 # Per world, per kind: the look, the wall's width and height (without the roof or dome)
 # and its colours. "wall" is the wall colour the theme may replace.
