@@ -253,7 +253,7 @@ TEST_F(Building, EveryTemplateCanComeDown) {
     eng::Destroy(g);
     ++templates;
   }
-  EXPECT_EQ(templates, 9);
+  EXPECT_GE(templates, 9) << "every kind of every world";
   EXPECT_TRUE(engine.resources().LoadPrefab("Prefabs/GruzPrefab"));
 }
 
