@@ -29,6 +29,7 @@ import random
 import re
 import zlib
 
+import make_building_templates
 import segment_fixtures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,7 +39,6 @@ RESOURCES = os.path.join(ROOT, "assets", "resources")
 
 GROUND_LAYER = 13
 COIN_LAYER = 20
-BUILDING_LAYER = 14
 DEPTH = 30.0  # how far the ground reaches below its top: the dragon digs through it
 # How far the ground is drawn: below the collider by more than the camera ever frames
 # under its centre (the run's zoom to fit shows up to about 19 units below a dragon
@@ -89,12 +89,8 @@ def ref(root, path):
     return {"ref": root + "/" + path}
 
 
-def building_path(world, kind):
-    return "A_Pref/Budynki/World%d/%s" % (world, kind)
-
-
-def building_name(world, kind):
-    return "%s_W%d" % (kind, world)
+building_path = make_building_templates.building_path
+building_name = make_building_templates.building_name
 
 
 def catalogue_names():
@@ -333,21 +329,6 @@ def segment(name):
 # ---------------------------------------------------------------- stand-in templates
 
 
-def building_template(world, kind, tint):
-    """A plain house on the building pool: the look and a trigger body on the building
-    layer; the demolition parts come with the buildings themselves."""
-    scale = 1.2 + 0.25 * (sum(map(ord, kind)) % 3)
-    return {"object": {
-        "name": building_name(world, kind),
-        "layer": BUILDING_LAYER,
-        "components": [
-            {"type": "VectorSprite", "art": "building", "color": tint, "sortingLayer": "Background"},
-            {"type": "BoxCollider2D", "isTrigger": True, "size": [3, 3.4], "offset": [0, 1.7]},
-        ],
-        "scale": [scale, scale, 1],
-    }}
-
-
 def coin_template(tag, tint):
     return {"object": {
         "name": "Coin",
@@ -409,9 +390,10 @@ def main():
             "ListaPrefPool": [u[2] for u in used],
         })
     for world, w in WORLDS.items():
-        for kind, tint in w["buildings"]:
-            write(os.path.join(RESOURCES, building_path(world, kind) + ".json"),
-                  building_template(world, kind, tint))
+        for kind, _ in w["buildings"]:
+            if kind not in make_building_templates.KINDS[world]:
+                raise SystemExit("no building template for %s in world %d" % (kind, world))
+    make_building_templates.write_all(write)
     for path, tag, tint in ((COIN, "C", "#ffffff"), (COIN_BLUE, "B", "#7fb0ff")):
         write(os.path.join(RESOURCES, path + ".json"), coin_template(tag, tint))
     write(os.path.join(RESOURCES, "Data", "ScenyLeweli.json"), scen_info)
