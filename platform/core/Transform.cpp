@@ -81,6 +81,7 @@ const Transform::Affine& Transform::World() const {
 
 void Transform::MarkWorldDirty() {
   ++stamp_;
+  ++moves_;
   worldDirty_ = true;
   for (int i = 0, n = childCount(); i < n; ++i) GetChild(i)->MarkWorldDirty();
 }

@@ -66,6 +66,8 @@ class Transform {
   // Raised whenever this transform's world pose may have changed; physics compares it
   // to tell the game's own moves from its own write-back.
   uint32_t changeStamp() const { return stamp_; }
+  // Raised with every transform's stamp: equal values mean nothing moved in between.
+  static uint32_t moveCount() { return moves_; }
   // Called when the parent's pose changed.
   void MarkWorldDirty();
 
@@ -88,6 +90,7 @@ class Transform {
   mutable Quat worldRotation_;
   mutable bool worldDirty_ = true;
   uint32_t stamp_ = 1;
+  static inline uint32_t moves_ = 0;
 };
 
 }  // namespace eng

@@ -196,7 +196,9 @@ void Collider2D::OnLayerChanged() {
 }
 
 void Collider2D::OnTransformParentChanged() {
-  if (isActiveAndEnabled()) needsAttach_ = true;
+  if (!isActiveAndEnabled()) return;
+  needsAttach_ = true;
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->MarkPending();
 }
 
 bool Collider2D::stampChanged() const { return transform().changeStamp() != stamp_; }
@@ -237,6 +239,7 @@ void Collider2D::DetachFixtures() {
   rb_ = nullptr;
   body_ = nullptr;
   needsAttach_ = true;
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->MarkPending();
 }
 
 void Collider2D::ShapeChanged() {

@@ -27,7 +27,7 @@ void Joint2D::Fields(FieldVisitor& v) {
   auto mode = v.mode();
   if (mode == FieldVisitor::Mode::Load || mode == FieldVisitor::Mode::Copy ||
       mode == FieldVisitor::Mode::Remap) {
-    dirty_ = true;
+    MarkDirty();
   }
 }
 
@@ -78,7 +78,12 @@ void Joint2D::ReleaseWorld() {
 
 void Joint2D::OnJointLost() {
   joint_ = nullptr;
+  MarkDirty();
+}
+
+void Joint2D::MarkDirty() {
   dirty_ = true;
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->MarkPending();
 }
 
 void Joint2D::Build() {

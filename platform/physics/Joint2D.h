@@ -63,7 +63,7 @@ class Joint2D : public Component {
   virtual void JointFields(FieldVisitor&) {}
   // Joints like the target joint hold on to the world only.
   virtual bool usesConnectedBody() const { return true; }
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty();
 
  private:
   void DestroyJoint();

@@ -178,12 +178,30 @@ void PhysicsWorld::SayGoodbye(b2Fixture*) {
   // holding one here.
 }
 
-void PhysicsWorld::AddBody(Rigidbody2D* rb) { AddTo(bodies_, rb); }
-void PhysicsWorld::RemoveBody(Rigidbody2D* rb) { RemoveFrom(bodies_, rb); }
-void PhysicsWorld::AddCollider(Collider2D* c) { AddTo(colliders_, c); }
-void PhysicsWorld::RemoveCollider(Collider2D* c) { RemoveFrom(colliders_, c); }
-void PhysicsWorld::AddJoint(Joint2D* j) { AddTo(joints_, j); }
-void PhysicsWorld::RemoveJoint(Joint2D* j) { RemoveFrom(joints_, j); }
+void PhysicsWorld::AddBody(Rigidbody2D* rb) {
+  pending_ = true;
+  AddTo(bodies_, rb);
+}
+void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+  pending_ = true;
+  RemoveFrom(bodies_, rb);
+}
+void PhysicsWorld::AddCollider(Collider2D* c) {
+  pending_ = true;
+  AddTo(colliders_, c);
+}
+void PhysicsWorld::RemoveCollider(Collider2D* c) {
+  pending_ = true;
+  RemoveFrom(colliders_, c);
+}
+void PhysicsWorld::AddJoint(Joint2D* j) {
+  pending_ = true;
+  AddTo(joints_, j);
+}
+void PhysicsWorld::RemoveJoint(Joint2D* j) {
+  pending_ = true;
+  RemoveFrom(joints_, j);
+}
 void PhysicsWorld::AddEffector(BuoyancyEffector2D* e) { AddTo(effectors_, e); }
 void PhysicsWorld::RemoveEffector(BuoyancyEffector2D* e) { RemoveFrom(effectors_, e); }
 
@@ -215,13 +233,18 @@ void PhysicsWorld::ForgetPairs(Collider2D* c) {
   std::erase_if(touching_, gone);
 }
 
+// A blast probes hundreds of points in one frame; without the early out each query
+// would walk every body and collider again.
 void PhysicsWorld::SyncTransforms() {
   if (stepping_) return;
+  if (!pending_ && Transform::moveCount() == syncedMoves_) return;
+  pending_ = false;
   SyncBodies();
   SyncColliders();
   for (size_t i = 0; i < joints_.size(); ++i) {
     if (joints_[i]->dirty()) joints_[i]->Build();
   }
+  syncedMoves_ = Transform::moveCount();
 }
 
 void PhysicsWorld::SyncBodies() {

@@ -78,8 +78,11 @@ class PhysicsWorld : public EngineService,
 
   // One step of `dt` seconds with contact delivery; the FixedStep hook calls it.
   void Step(float dt);
-  // Applies the game's transform changes to bodies and colliders now.
+  // Applies the game's transform changes to bodies and colliders now; free when nothing
+  // moved and nothing was added, removed or re-parented since the last time.
   void SyncTransforms();
+  // Something the next sync must see besides transform moves (an attach, a joint).
+  void MarkPending() { pending_ = true; }
   bool stepping() const { return stepping_; }
   int64_t stepCount() const { return stepCount_; }
 
@@ -162,6 +165,8 @@ class PhysicsWorld : public EngineService,
   void SayGoodbye(b2Fixture* fixture) override;
 
   void PreStep(float dt);
+  bool pending_ = true;
+  uint32_t syncedMoves_ = 0;
   void SyncBodies();
   void SyncColliders();
   void WriteBack();

@@ -100,6 +100,29 @@ TEST_F(PhysicsScene, QueriesSeeTransformMovesBeforeTheNextStep) {
   EXPECT_NE(Physics2D::OverlapPoint({10, 0}, kAllLayers), nullptr);
 }
 
+// Many queries in one frame skip the sync while nothing changes; what changes between
+// two of them must still be seen by the second.
+TEST_F(PhysicsScene, QueriesBetweenChangesSeeEachChange) {
+  GameObject* post = Object("post", {0, 0});
+  Box(post, {1, 1});
+  ASSERT_NE(Physics2D::OverlapPoint({0, 0}, kAllLayers), nullptr);
+  ASSERT_NE(Physics2D::OverlapPoint({0, 0}, kAllLayers), nullptr);  // nothing moved
+
+  post->transform().SetPosition({4, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, kAllLayers), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({4, 0}, kAllLayers), nullptr);
+
+  GameObject* holder = Object("holder", {20, 0});
+  post->transform().SetParent(&holder->transform(), false);
+  EXPECT_NE(Physics2D::OverlapPoint({24, 0}, kAllLayers), nullptr) << "re-parented";
+
+  GameObject* late = Object("late", {-6, 0});
+  Box(late, {1, 1});
+  EXPECT_NE(Physics2D::OverlapPoint({-6, 0}, kAllLayers), nullptr) << "made between queries";
+  late->SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({-6, 0}, kAllLayers), nullptr) << "switched off";
+}
+
 // A comb of teeth with a wavy, overhanging crest: concave in every way a ground
 // outline gets.
 std::vector<Vec2> GroundOutline() {
