@@ -640,6 +640,17 @@ def write(path, obj, compact_parts=False):
             f.write("\n")
 
 
+def write_fittings_fixture():
+    """A town house's front with its fittings, as the building generator gets them, for
+    the props' tests (tests/world/data/fittings_house.json)."""
+    import random
+    import building_fittings
+    house = {"object": {"name": "Budynek1_W0", "children": [
+        {"name": "KontenerBudynku",
+         "children": building_fittings.fittings(0, "Budynek1", 4.5, 5.5, random.Random(1))}]}}
+    write(os.path.join(ROOT, "tests", "world", "data", "fittings_house.json"), house)
+
+
 def res(path):
     return os.path.join(RESOURCES, path + ".json")
 
@@ -664,6 +675,7 @@ def main():
     write(res("P/MegaCoinZst"), coin_pack())
     for name, (clips, pitch) in SOUNDS.items():
         write(res("Data/Sounds/" + name), sound_event(clips, pitch))
+    write_fittings_fixture()
     print("%d props written" % n)
 
 
