@@ -514,8 +514,15 @@ MAKERS = {"Skrzynia": crate, "Plotek": fence, "Szyld": sign, "Markiza": awning, 
           "Kanister": gas_can, "Butla": bottle, "Lampion": lantern, "Glut": goo}
 
 
+# Drawn a little larger than life, so that they read at the run's zoom.
+SCALES = {"Skrzynia": 1.25, "Tnt": 1.25, "Niespodzianka": 1.25, "Kanister": 1.3, "Butla": 1.2}
+
+
 def prop_template(world, kind):
-    return MAKERS[kind](world, prop_name(world, kind))
+    t = MAKERS[kind](world, prop_name(world, kind))
+    if kind in SCALES:
+        t["object"]["scale"] = [SCALES[kind], SCALES[kind], 1]
+    return t
 
 
 def pieces_of(world, kind):

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,6 +26,10 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/VectorSprite.h"
+#include "platform/sdl/SdlOffscreen.h"
 #include "world/ItemDoRozw.h"
 #include "world/ItemTriger.h"
 #include "world/OnCollideRozwal.h"
@@ -303,6 +309,53 @@ TEST_F(Props, EverySegmentsPropsRestQuietlyForASecondAfterPlacing) {
   }
   EXPECT_GT(props, 500);
   EXPECT_GT(bottles, 20) << "bottles stood there a second without going off";
+}
+
+}  // namespace
+
+namespace {
+
+// Every street prop, piece, shop front and hub template loads whole with its art; with
+// BURROW_SHOTS set they are drawn side by side into props.png for a look.
+TEST_F(Props, EveryPropTemplateLoadsWithItsArt) {
+  std::vector<std::string> paths = {"P/SVG_skrawek", "P/Kasownik", "P/SejfBOnus", "P/MegaCoinZst"};
+  for (const char* dir :
+       {"A_Pref/Rekwizyty/World0", "A_Pref/Rekwizyty/World1", "A_Pref/Rekwizyty/World2",
+        "A_Pref/Rekwizyty/World3", "A_Pref/Rekwizyty/Kawalki", "A_Pref/Rekwizyty/Fasady"}) {
+    for (const auto& f :
+         std::filesystem::directory_iterator(engine.assetsDir() / "resources" / dir)) {
+      paths.push_back(std::string(dir) + "/" + f.path().stem().string());
+    }
+  }
+  EXPECT_GT(paths.size(), 50u);
+  eng::GameObject* cam = eng::CreateGameObject("camera");
+  cam->transform().SetPosition({12, 4, -10});
+  auto* c = cam->AddComponent<eng::Camera>();
+  c->orthographicSize = 7;
+  c->backgroundColor = {0.75f, 0.88f, 0.97f, 1};
+  float x = 0, y = 0;
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    auto prefab = engine.resources().LoadPrefab(path);
+    ASSERT_TRUE(prefab);
+    eng::GameObject* g = eng::Instantiate(*prefab->root(), {x, y, 0}, eng::Quat::identity());
+    for (auto* s : g->GetComponentsInChildren<eng::VectorSprite>(true)) {
+      EXPECT_NE(s->artData(), nullptr) << s->art;
+    }
+    if (auto* rig = g->GetComponent<eng::Rigidbody2D>())
+      rig->SetBodyType(eng::RigidbodyType2D::Kinematic);
+    x += 2.6f;
+    if (x > 24) {
+      x = 0;
+      y += 3.2f;
+    }
+  }
+  if (const char* dir = std::getenv("BURROW_SHOTS")) {
+    engine.RunFrames(1);
+    eng::SdlOffscreen shot(1600, 900);
+    shot.Render(eng::RenderQueue::Get().Build());
+    shot.SavePng(std::string(dir) + "/props.png");
+  }
 }
 
 }  // namespace
