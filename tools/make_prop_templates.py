@@ -155,12 +155,8 @@ def art_sign_post():
             rect("chain", "#3a3a3a", -0.45, 2.22, 0.03, 0.36), rect("chain", "#3a3a3a", 0.2, 2.22, 0.03, 0.36)]
 
 
-def art_sign(paint, torn=False):
-    """A hanging shop sign with a painted frame and a boot on it; the torn one hangs by one
-    chain with a corner gone."""
-    if torn:
-        return [poly("sign", paint, [(-0.58, 2.05), (0.1, 2.05), (-0.1, 1.55), (-0.58, 1.6)]),
-                poly("signFrame", "#f4e0b0", [(-0.52, 1.98), (0.0, 1.98), (-0.12, 1.65), (-0.52, 1.68)])]
+def art_sign(paint):
+    """A hanging shop sign with a painted frame and a boot on it."""
     return [rrect("sign", paint, -0.12, 1.8, 1.0, 0.62, 0.08),
             rrect("signFrame", "#f4e0b0", -0.12, 1.8, 0.86, 0.48, 0.05),
             rrect("sign", paint, -0.12, 1.8, 0.76, 0.38, 0.04),
@@ -297,7 +293,6 @@ def all_art():
         arts["prop_crate_dark_%d" % w] = art_crate("#8a5a2a", "#4a2a12")
         arts["prop_plank_%d" % w] = art_plank(d["wood"], dark)
         arts["prop_sign_%d" % w] = art_sign(d["paint"])
-        arts["prop_sign_torn_%d" % w] = art_sign(d["paint"], torn=True)
         for k, c in enumerate(d["cloth"]):
             arts["prop_awning_%d_%d" % (w, k)] = art_awning(c)
             arts["prop_shopfront_%d_%d" % (w, k)] = art_shopfront(c)
@@ -405,11 +400,11 @@ def sign(world, name):
     return {"object": {
         "name": name, "layer": DEFAULT,
         "components": [box((1.0, 0.7), (-0.12, 1.8)),
-                       {"type": "RozwNaSkrawki", "AudioEv": sound("Prop_Drewno"), "MyKol": [0.9, 0.7, 0.5, 1],
-                        "CalyIRozw": [{"ref": name + "/Caly"}, {"ref": name + "/Rozwalony"}]},
+                       # No looks to swap: the whole sign goes, so that the pool hands it
+                       # out whole again (a torn look would stay torn).
+                       {"type": "RozwNaSkrawki", "AudioEv": sound("Prop_Drewno"), "MyKol": [0.9, 0.7, 0.5, 1]},
                        pooled()],
-        "children": [look("Slup", "prop_sign_post", 96), look("Caly", "prop_sign_%d" % world, 97),
-                     look("Rozwalony", "prop_sign_torn_%d" % world, 97, active=False)],
+        "children": [look("Slup", "prop_sign_post", 96), look("Caly", "prop_sign_%d" % world, 97)],
     }}
 
 

@@ -25,8 +25,11 @@ void RozwNaSkrawki::Fields(eng::FieldVisitor& v) {
   v("CalyIRozw", CalyIRozw);
 }
 
+// A torn sign has switched its collider off; a contact of the same step that arrives
+// after the tear finds it so and is not a second tear.
 void RozwNaSkrawki::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!gameObject().activeInHierarchy()) return;
+  if (auto* kol = GetComponent<eng::Collider2D>(); kol && !kol->enabled()) return;
   const int layer = other.gameObject().layer();
   if (layer != Layers::DragonBody.number && layer != Layers::LooseBodies.number &&
       layer != Layers::Debris.number && layer != Layers::Metal.number)

@@ -200,9 +200,15 @@ TEST_F(Props, ASafePaysOnceAndNeverAfterItWasPutBack) {
   EXPECT_EQ(Spawned("MegaCoinZst"), 1);
 
   eng::GameObject* g2 = Spawn("P/SejfBOnus");
+  auto* kol = g2->GetComponent<SejfBonus>()->Kol.get();
+  ASSERT_NE(kol, nullptr);
+  EXPECT_FALSE(kol->enabled()) << "it leaves the window without touching it";
+  engine.RunFrames(15);
+  EXPECT_TRUE(kol->enabled());
   pool->Despawn(g2);
+  g2->GetComponent<SejfBonus>()->Nagroda();
   engine.RunFrames(6 * 60);
-  EXPECT_EQ(Count(RunCounters::Safes) - safes, 1) << "its timer went with it";
+  EXPECT_EQ(Count(RunCounters::Safes) - safes, 1) << "a safe put back pays neither now nor later";
 
   Spawn("P/SejfBOnus");
   engine.RunFrames(4 * 60 + 50);  // 4.83 s
