@@ -12,6 +12,7 @@
 #include "core/MyScenClaas.h"
 #include "core/RunCounters.h"
 #include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "director/SpamPoint.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
@@ -187,6 +188,44 @@ TEST(SafeDrop, LimitsByDistanceAndTheRunClock) {
     EXPECT_EQ(ItemTriger::SejfMozeSpasc(c.dystans, c.paid, c.clock, c.lastDrop), c.drops)
         << "Dystans " << c.dystans << " paid " << c.paid << " clock " << c.clock;
   }
+}
+
+// Windows broken one after another as the run clock moves on: about one in twelve drops
+// a tumbling safe, never two within a clock step, and none once the run has its share.
+TEST_F(Props, BrokenWindowsDropTumblingSafesWithinTheRunsShare) {
+  auto* pm = eng::CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
+  eng::GameObject* okno = eng::CreateGameObject("Okno");
+  okno->AddComponent<eng::BoxCollider2D>();
+  auto* w = okno->AddComponent<ItemTriger>();
+  w->Okno = true;
+  int drops = 0, lastDrop = -100;
+  for (int i = 0; i < 200 && pm->IleRazySejff <= 2; ++i) {
+    hub->MyTime = 6 + 3 * (i / 4);  // four windows per clock step
+    okno->SetActive(true);
+    const int before = Spawned("SejfBOnus");
+    w->Rozwal({-1, 0, 0});
+    if (Spawned("SejfBOnus") == before) continue;
+    ++drops;
+    EXPECT_GT(hub->MyTime - lastDrop, 3) << "not two within one clock step";
+    lastDrop = hub->MyTime;
+    EXPECT_EQ(pm->TimeSejf, static_cast<float>(hub->MyTime));
+    for (eng::GameObject* g : pool->spawned()) {
+      if (g->name() != "SejfBOnus" || !g->activeSelf()) continue;
+      eng::Vec2 v = g->GetComponent<eng::Rigidbody2D>()->velocity();
+      EXPECT_GE(v.x, 30);
+      EXPECT_LT(v.x, 50);
+      EXPECT_FLOAT_EQ(v.y, 15);
+      g->GetComponent<SejfBonus>()->Nagroda();
+    }
+  }
+  EXPECT_EQ(pm->IleRazySejff, 3) << "two paid safes still let a third drop at 0 distance";
+  EXPECT_EQ(drops, 3);
+  hub->MyTime += 30;
+  for (int i = 0; i < 60; ++i) {
+    okno->SetActive(true);
+    w->Rozwal({-1, 0, 0});
+  }
+  EXPECT_EQ(pm->IleRazySejff, 3) << "with three paid, none";
 }
 
 TEST_F(Props, ASafePaysOnceAndNeverAfterItWasPutBack) {
