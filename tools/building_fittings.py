@@ -55,7 +55,8 @@ def shop_front(world, name, x, width, rng):
 
 
 def fittings(world, kind, width, height, rng):
-    """The fittings of one building of `kind` in `world`, `width` by `height` units."""
+    """The fittings of one building of `kind` in `world`, `width` by `height` units (every
+    kind of house gets the same sorts of fittings for now)."""
     out = []
     shop_w = min(props.SHOP_WIDTH, width * 0.7)
     out.append(shop_front(world, "Sklep", -width * 0.5 + shop_w * 0.5 + 0.2, shop_w, rng))

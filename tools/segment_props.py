@@ -44,6 +44,10 @@ LOOSE = {"Butla", "TntBalon", "Lampion", "Glut"}
 END_MARGIN = 4.0
 BUSY_CLEARANCE = 6.0
 GAP = 2.6  # between two props on the ground
+# The run hub's templates that props spawn, as (path, name). Not the safe, which sounds
+# when it is spawned, nor the wall-scrap decal, which counts itself: the warm-up spawns
+# each template once.
+HUB_TEMPLATES = [("P/Kasownik", "Kasownik"), ("P/MegaCoinZst", "MegaCoinZst")]
 
 
 def r2(v):
@@ -105,4 +109,10 @@ def props(world, kind, top, length, rng, building_xs, busy_xs=()):
         for entry in [(path, name)] + templates.pieces_of(world, k):
             if entry + ("P",) not in used:
                 used.append(entry + ("P",))
+    # What breaking props spawn, and the planks the buildings' shop fronts throw, are
+    # warmed with every segment.
+    for entry in [(templates.PIECES + "/" + templates.plank_name(world), templates.plank_name(world))] \
+            + HUB_TEMPLATES:
+        if entry + ("P",) not in used:
+            used.append(entry + ("P",))
     return points, used
