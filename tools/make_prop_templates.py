@@ -472,7 +472,7 @@ def bottle(world, name):
     return {"object": {
         "name": name, "layer": LOOSE,
         "components": [{"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1, "mass": 0.6},
-                       box((0.36, 0.78), (0, 0.39), trigger=False), pooled()],
+                       dict(box((0.36, 0.78), (0, 0.39), trigger=False), friction=1.0), pooled()],
         "children": [look("Sprajt", "prop_bottle", 100, pos=(0, 0.39)),
                      {"name": "Zapalnik", "layer": LOOSE, "position": [0, 0.39, 0],
                       "components": [{"type": "CircleCollider2D", "isTrigger": True, "radius": 0.42},
@@ -496,7 +496,7 @@ def goo(world, name):
     return {"object": {
         "name": name, "layer": DEFAULT,
         "components": [{"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1, "mass": 0.3},
-                       {"type": "CircleCollider2D", "radius": 0.3, "offset": [0, 0.3]},
+                       {"type": "CircleCollider2D", "radius": 0.3, "offset": [0, 0.3], "friction": 1.0},
                        {"type": "PryskajOdKolizji", "AudioPlusk": sound("Prop_Plusk"),
                         "DoSklaownia": {"ref": name + "/Sprajt"}},
                        pooled()],

@@ -35,8 +35,8 @@ PLACING = {
     "Niespodzianka": (0.5, 3.4, 0.0),
     "Kanister": (1.2, 3.4, 0.0),
     "Butla": (0.8, 6.0, 0.05),
-    "Lampion": (1.0, 4.5, 6.0),
-    "Glut": (1.5, 4.5, 0.05),
+    "Lampion": (1.0, 5.5, 6.0),
+    "Glut": (1.5, 5.0, 0.05),
 }
 # Loose and touchy things stay this far from the segment's ends (a neighbour's building
 # may stand just beyond) and from its busy places.
@@ -44,6 +44,8 @@ LOOSE = {"Butla", "TntBalon", "Lampion", "Glut"}
 END_MARGIN = 4.0
 BUSY_CLEARANCE = 6.0
 GAP = 2.6  # between two props on the ground
+LOOSE_GAP = 3.6  # between a loose body and any other prop
+FLAT = 0.06  # the steepest ground a loose body is set down on, so that it stays put
 # The run hub's templates that props spawn, as (path, name). Not the safe, which sounds
 # when it is spawned, nor the wall-scrap decal, which counts itself: the warm-up spawns
 # each template once.
@@ -72,17 +74,27 @@ def pick_kind(rng, kinds):
     return kinds[-1]
 
 
-def fits(kind, x, length, building_xs, busy_xs, taken):
+def slope(top, x):
+    return abs(height_at(top, x + 0.5) - height_at(top, x - 0.5))
+
+
+def fits(kind, x, top, length, building_xs, busy_xs, taken):
     clear = PLACING[kind][1]
     if any(abs(x - b) < clear for b in building_xs):
         return False
+    hung = PLACING[kind][2] > 1
     if kind in LOOSE:
         if x < END_MARGIN or x > length - END_MARGIN:
             return False
         if any(abs(x - b) < BUSY_CLEARANCE for b in busy_xs):
             return False
-    hung = PLACING[kind][2] > 1
-    return all(abs(x - o) >= GAP for o, h in taken if h == hung)
+        if not hung and slope(top, x) > FLAT:
+            return False
+    for o, h, loose in taken:
+        gap = LOOSE_GAP if (loose or kind in LOOSE) and not (hung or h) else GAP
+        if h == hung and abs(x - o) < gap:
+            return False
+    return True
 
 
 def props(world, kind, top, length, rng, building_xs, busy_xs=()):
@@ -95,10 +107,10 @@ def props(world, kind, top, length, rng, building_xs, busy_xs=()):
             break
         k = pick_kind(rng, kinds)
         x = r2(rng.uniform(2.0, length - 2.0))
-        if not fits(k, x, length, building_xs, busy_xs, taken):
+        if not fits(k, x, top, length, building_xs, busy_xs, taken):
             continue
         lift = PLACING[k][2]
-        taken.append((x, lift > 1))
+        taken.append((x, lift > 1, k in LOOSE))
         path, name = templates.prop_path(world, k), templates.prop_name(world, k)
         points.append({
             "name": "Rekwizyt_%d" % len(points),

@@ -340,13 +340,16 @@ TEST_F(Props, EverySegmentsPropsRestQuietlyForASecondAfterPlacing) {
     ASSERT_TRUE(kontener);
     kontener->gameObject().SetActive(true);
     const int64_t blasts = Count(RunCounters::Blasts), broken = Count(RunCounters::Broken);
+    int lanterns = 0;
     for (auto* p : root.GetComponentsInChildren<SpamPoint>(true)) {
       p->Wlacz();
       if (p->PoolName == "P") ++props;
+      if (p->NamePref.rfind("Lampion", 0) == 0) ++lanterns;
     }
     engine.RunFrames(66);
     EXPECT_EQ(Count(RunCounters::Blasts), blasts);
     EXPECT_EQ(Count(RunCounters::Broken), broken);
+    EXPECT_EQ(Spawned("Lampion"), lanterns) << "no lantern burst against a wall";
     bottles += Spawned("Butla");
     for (auto* p : root.GetComponentsInChildren<SpamPoint>(true)) p->Usun();
     engine.scenes().UnloadSceneAsync(name);
