@@ -31,6 +31,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/VectorSprite.h"
 #include "platform/sdl/SdlOffscreen.h"
+#include "player/Player.h"
 #include "world/ItemDoRozw.h"
 #include "world/ItemTriger.h"
 #include "world/OnCollideRozwal.h"
@@ -131,6 +132,40 @@ TEST_F(Props, ALooseBodyThrowsTheCratesPiecesAwayFromItAtTwenty) {
     EXPECT_GT(v.x, 0) << "away from the breaker on the left";
   }
   EXPECT_EQ(pieces, 4);
+}
+
+// The dragon throws the pieces along its own way; at exactly 10 and exactly the prop's
+// throw the slower rule holds (r adds -1 to 9).
+TEST_F(Props, TheDragonThrowsPiecesAlongItsWayAtTheSlowerRuleOnEitherBound) {
+  eng::GameObject* smok = eng::CreateGameObject("Smok");
+  auto* rig = smok->AddComponent<eng::Rigidbody2D>();
+  rig->SetGravityScale(0);
+  smok->AddComponent<Player>();
+  ASSERT_TRUE(Rekwizyt::JestSmok());
+  struct Case {
+    float v, lo, hi;
+  };
+  // With SilaWyrzuty 40: 10 gives 2v + r, not 40 + r; 40 gives 40 + r, not 1.5v + r.
+  for (Case c : {Case{10, 19, 29}, Case{40, 39, 49}, Case{41, 60.5f, 70.5f}}) {
+    SCOPED_TRACE(c.v);
+    rig->SetVelocity(eng::Vec2{3, 4}.normalized() * c.v);
+    eng::GameObject* g = Spawn("A_Pref/Rekwizyty/World0/Skrzynia");
+    auto* prop = g->GetComponent<ItemDoRozw>();
+    prop->SilaWyrzuty = 40;
+    prop->OnTriggerEnter2D(Breaker(Layers::DragonBody.number));
+    int pieces = 0;
+    for (eng::GameObject* p : pool->spawned()) {
+      if (p->name().rfind("Deska", 0) != 0 || !p->activeSelf()) continue;
+      ++pieces;
+      eng::Vec2 v = p->GetComponent<eng::Rigidbody2D>()->velocity();
+      EXPECT_GE(v.magnitude(), c.lo - 1e-3f);
+      EXPECT_LE(v.magnitude(), c.hi + 1e-3f);
+      EXPECT_NEAR(v.x * 4 - v.y * 3, 0, 1e-2f) << "along the dragon's way";
+      pool->Despawn(p);
+    }
+    EXPECT_EQ(pieces, 4);
+    pool->Despawn(g);
+  }
 }
 
 TEST_F(Props, AShopFrontBrokenThenShownAgainStandsWholeAndBreaksAgain) {
