@@ -78,4 +78,10 @@ void PrzechowajBosa(eng::GameObject* BossDoPrzech);
 // The main camera's screen point as shares of the screen.
 eng::Vec3 PozNeEkranie(eng::Vec3 Poz);
 
+// ---- the safe ----
+// The run clock: whole seconds in steps of 3, held at 180.
+int MyTime();
+// The safe template spawned from the world pool at `Poz`; null without a hub or a pool.
+eng::GameObject* SpamSejfBOnus(eng::Vec3 Poz);
+
 }  // namespace HubLinks

@@ -84,4 +84,13 @@ StoreItemsClass* WybSmokNaStale();
 void ResetInventory();
 void Inicjalizee();
 
+// ---- the safes of a run ----
+// Safes paid in this run, and the run clock when the last one dropped.
+int IleRazySejff();
+void DodajSejf();
+float TimeSejf();
+void UstawTimeSejf(float czas);
+// The player's conquered level (0 without an inventory).
+int LewelZdobytyT();
+
 }  // namespace RunLinks

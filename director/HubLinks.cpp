@@ -5,6 +5,8 @@
 #include "director/Master.h"
 #include "opponents/BossCar.h"
 #include "platform/core/Component.h"
+#include "platform/core/PoolManager.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera2D.h"
 
@@ -92,5 +94,15 @@ void PrzechowajBosa(eng::GameObject* BossDoPrzech) {
   if (Hub()) Hub()->PrzechowajBosa(BossDoPrzech);
 }
 eng::Vec3 PozNeEkranie(eng::Vec3 Poz) { return Hub() ? Hub()->PozNeEkranie(Poz) : eng::Vec3{}; }
+
+// ---- the safe ----
+int MyTime() { return Hub() ? Hub()->MyTime : 0; }
+eng::GameObject* SpamSejfBOnus(eng::Vec3 Poz) {
+  if (!Hub()) return nullptr;
+  std::shared_ptr<eng::Prefab> szablon = Hub()->SejfBOnus.shared();
+  eng::SpawnPool* pool = eng::Pools().Get("P");
+  if (!szablon || !pool) return nullptr;
+  return pool->Spawn(szablon, Poz, eng::Quat::identity());
+}
 
 }  // namespace HubLinks

@@ -47,6 +47,7 @@ void Master::Fields(eng::FieldVisitor& v) {
   v("ProKamShake", ProKamShake);
   v("LayerGdzieSieNieOdra", LayerGdzieSieNieOdra);
   v("ExploAudio", ExploAudio);
+  v("SejfBOnus", SejfBOnus);
   v("Weapons", Weapons);
   v("GuiKamera", GuiKamera);
   v("WorldKamera", WorldKamera);

@@ -137,6 +137,10 @@ class Master : public eng::Component, public EffectServiceFields, public Positio
   eng::AssetRef<AudioEvent> EnemyRyk{"Data/Sounds/EnemyRyk"};
   eng::AssetRef<AudioEvent> ZombiJump{"Data/Sounds/ZombiJump"};
 
+  // Breakable props: the safe a window may drop (its wall-scrap decal SVG_skrawek is
+  // among the effect templates).
+  eng::TemplateRef SejfBOnus{"P/SejfBOnus"};
+
   // ---- time ----
   float _time() const { return _timeT; }
   // Engine time scale, the physics step (never below 2 ms) and the pitch of the three

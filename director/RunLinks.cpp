@@ -141,4 +141,15 @@ void Inicjalizee() {
   if (Inventory::instance) Inventory::instance->Inicjalizee();
 }
 
+// ---- the safes of a run ----
+int IleRazySejff() { return Pm() ? Pm()->IleRazySejff : 0; }
+void DodajSejf() {
+  if (Pm()) ++Pm()->IleRazySejff;
+}
+float TimeSejf() { return Pm() ? Pm()->TimeSejf : 0.0f; }
+void UstawTimeSejf(float czas) {
+  if (Pm()) Pm()->TimeSejf = czas;
+}
+int LewelZdobytyT() { return Inventory::instance ? Inventory::instance->LewelZdobytyT : 0; }
+
 }  // namespace RunLinks

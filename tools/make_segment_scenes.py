@@ -31,6 +31,7 @@ import zlib
 
 import make_building_templates
 import segment_fixtures
+import segment_props
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -273,9 +274,17 @@ def segment(name):
                                  height_at(top, x) + 8))
     for i, x in enumerate(spread(rng, count(rng, k["crates"]), length)):
         points.append(marker("SpamPowerUp_%d" % i, "SpamPowerUp", x, height_at(top, x) + 4))
+    busy = []
     if kind == "T" or variant == "_BOSS":
         x = r2(length * 0.8)
         points.append(marker("JezdzikSpamer", "JezdzikSpamer", x, height_at(top, x) + 0.5))
+        busy.append(x)
+    street, street_used = segment_props.props(
+        world, kind, top, length, random.Random(zlib.crc32((name + "/props").encode("utf-8"))),
+        [p["position"][0] for p in points if p["name"].startswith("Bud_")], busy)
+    points += street
+    spam_refs += [ref(name, "Kontener/Punkty/" + p["name"]) for p in street]
+    used += [u for u in street_used if u not in used]
     content.append({"name": "Punkty", "children": points})
 
     coins = []
