@@ -204,6 +204,19 @@ def bridge(x0, h0, h1):
 # ---------------------------------------------------------------- the segment
 
 
+def level_spot(spots, top, tries=8):
+    """A spot for a loose barrel or boulder: on level ground, so that it stays where it
+    was put until something knocks it, and far enough from its neighbours that it
+    cannot roll into one by itself."""
+    for _ in range(tries):
+        x = spots.pick(2.0)
+        if x is None:
+            return None
+        if abs(height_at(top, x + 1.5) - height_at(top, x - 1.5)) < 0.2:
+            return x
+    return None
+
+
 def add(name, world, kind, top, length, content, points, spam_refs, used, ground):
     """Adds the fixtures to one segment: `content` is its container's list (the ground
     first), `points` its spawn points, `spam_refs` and `used` the lists the level and the
@@ -211,6 +224,8 @@ def add(name, world, kind, top, length, content, points, spam_refs, used, ground
     rng = random.Random(zlib.crc32((name + "/fixtures").encode("utf-8")))
     f = WORLD_FIXTURES[world]
     taken = [(p["position"][0], 3.5) for p in points if p["name"].startswith("Bud_")]
+    # the street props stand on the ground as it is: no dip or fixture goes under them
+    taken += [(p["position"][0], 3.0) for p in points if p["name"].startswith("Rekwizyt_")]
     spots = Spots(rng, length, taken)
     fixtures = []
     base = name + "/Kontener/Fizyka/"
@@ -259,7 +274,7 @@ def add(name, world, kind, top, length, content, points, spam_refs, used, ground
 
     lo, hi = KILLERS[kind]
     for i in range(rng.randint(lo, hi)):
-        x = spots.pick(0.8)
+        x = level_spot(spots, top)
         if x is None:
             continue
         tname, point = killer_point(i, x, height_at(top, x) + 0.8, rng)
