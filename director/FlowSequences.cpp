@@ -23,6 +23,7 @@
 #include "director/PlayerManager.h"
 #include "director/SpamWorld.h"
 #include "frontend/GuiFallowPoz.h"
+#include "frontend/PanelGetZar.h"
 #include "frontend/Store.h"
 #include "frontend/StoryIntro.h"
 #include "frontend/StoryOutro.h"
@@ -394,6 +395,7 @@ eng::Sequence IntMenager::KoniecGryE() {
       PanelGetZarowke->SetActive(true);
       eng::Tween::MoveLocal(PanelGetZarowke->transform(), {0, 0, 0}, 0.4f)
           .SetEase(eng::Ease::QuadOut);
+      if (auto* panel = PanelGetZarowke->GetComponent<PanelGetZar>()) panel->PlayEfekt();
     }
     co_await eng::WaitForSeconds(0.2);
     co_await eng::WaitForSeconds(0.2);

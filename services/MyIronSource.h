@@ -5,6 +5,8 @@
 //
 // There is no ad network yet: nothing is ever ready, so nothing is shown; the
 // cool-down and the requests behave as they will.
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
@@ -14,6 +16,11 @@ class MyIronSource : public eng::Component {
   enum class RewardType : int { Revive = 0, DubleCoin = 1, None = 2 };
 
   inline static eng::Ref<MyIronSource> instance;
+  // Tests make a rewarded video available with this; the game has no ad network yet.
+  inline static bool TestVideoReady = false;
+  // The doubling of a run's coins, which the results screen provides; it runs here, so
+  // that it finishes even when the screen goes first.
+  inline static std::function<eng::Sequence()> PodwojenieWyniku;
 
   bool CzyJestWczytanaReklama = false;
   RewardType JakaNagroda = RewardType::None;
