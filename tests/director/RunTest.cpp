@@ -114,8 +114,9 @@ TEST_F(RunEnd, TheResultsBankTheRunOnceAndSaveAndTheNextButtonComes) {
   Koniec();
   ASSERT_TRUE(RunUntil(
       engine, [] { return static_cast<bool>(Wynik::instance); }, 300));
+  engine.RunFrames(15);  // banking comes 0.2 s after the screen
   DataCr::PlayerData po = OnDisk(dir);
-  EXPECT_EQ(po.Kroki, przed.Kroki + 1) << "one save by the results";
+  EXPECT_EQ(po.Kroki, przed.Kroki + 1) << "one save by the banking";
   EXPECT_EQ(po.TotalCoin, 137);
   EXPECT_EQ(po.ZebraneMozgi, przed.ZebraneMozgi + 4);
   EXPECT_EQ(po.IleRazyEnd, przed.IleRazyEnd + 1);
