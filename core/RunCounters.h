@@ -44,13 +44,13 @@ inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,      Revives,       Modes,      Runs,
-    Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
-    SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
-    Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   Results,     BankedCoins,   BankedBrains, BankedBulbs,
-    Records,         ReviveOffers, ReviveExpired, ReviveCoins, ReviveVideo,
-    X2Offers,        Machine,     Travels,       World,      Frames,
+    SlowMo,          Deaths,       Revives,       Modes,        Runs,
+    Distance,        Jumps,        Underground,   Stalls,       SegmentsPlaced,
+    SegmentsRemoved, Collapsed,    Broken,        Blasts,       Decals,
+    Safes,           DragonBombs,  RammedEnemies, RammedCars,   RammedFlyers,
+    RammedAnimals,   Results,      BankedCoins,   BankedBrains, BankedBulbs,
+    Records,         ReviveOffers, ReviveExpired, ReviveCoins,  ReviveVideo,
+    X2Offers,        Machine,      Travels,       World,        Frames,
     GameSeconds,
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/RunCounters.h"
 #include "core/ExtRandom.h"
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/FlowCamera.h"
@@ -30,12 +30,12 @@
 #include "frontend/Wynik.h"
 #include "frontend/strona.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"

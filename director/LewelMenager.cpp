@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunLinks.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/MyPrefLoad.h"
-#include "core/RunLinks.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"

@@ -22,8 +22,8 @@ class Revive_PopUp : public eng::Component {
 
   int Time = 10;  // seconds left on the clock
   eng::Ref<eng::UILabel> TextZegar;
-  std::string CykAudio = "Click";  // the tick
-  eng::TweenHandle Tween;          // the clock's running punch
+  std::string CykAudio = "Click";         // the tick
+  eng::TweenHandle Tween;                 // the clock's running punch
   eng::Ref<eng::Transform> BtnReviveN;    // the coin button
   eng::Ref<eng::Transform> BtnReviveAds;  // the video button
   eng::Ref<eng::Transform> Zegra;         // the clock

@@ -27,9 +27,7 @@ void WinAnim::Fields(eng::FieldVisitor& v) {
   v("BlackBG", BlackBG);
 }
 
-void WinAnim::Methods(eng::MethodTable& t) {
-  t.Add("Close", &WinAnim::Close);
-}
+void WinAnim::Methods(eng::MethodTable& t) { t.Add("Close", &WinAnim::Close); }
 
 void WinAnim::SetBlur(float v) {
   BlurT = v;

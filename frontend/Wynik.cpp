@@ -250,16 +250,16 @@ eng::Sequence Wynik::StartWyniki() {
         return i < lista.size() ? lista[i] : 0;
       };
       RunLinks::Analityka("ZdobytaZarowka", {{"Lewel", lewel},
-                                              {"IleGierZZebrZar", pd->IleGierZZebrZar},
-                                              {"LifeUpgrade", wpis(0, pd->UgradeArmorDragon)},
-                                              {"TimeInOneGame", HubLinks::TimeInGame()},
-                                              {"TotalCoins", pd->TotalCoin},
-                                              {"SpendCoins", pd->SumaWydKasy},
-                                              {"MissleLExtrem", wpis(8, pd->UpgradeItems)},
-                                              {"Godzila", wpis(13, pd->UpgradeItems)}});
+                                             {"IleGierZZebrZar", pd->IleGierZZebrZar},
+                                             {"LifeUpgrade", wpis(0, pd->UgradeArmorDragon)},
+                                             {"TimeInOneGame", HubLinks::TimeInGame()},
+                                             {"TotalCoins", pd->TotalCoin},
+                                             {"SpendCoins", pd->SumaWydKasy},
+                                             {"MissleLExtrem", wpis(8, pd->UpgradeItems)},
+                                             {"Godzila", wpis(13, pd->UpgradeItems)}});
       RunLinks::Analityka("ZdobytaZarowka2", {{"Lewel", lewel},
-                                               {"IleGierZZebrZar", pd->IleGierZZebrZar},
-                                               {"IleRazyRevie", pd->IleRazyReviwe}});
+                                              {"IleGierZZebrZar", pd->IleGierZZebrZar},
+                                              {"IleRazyRevie", pd->IleRazyReviwe}});
       pd->IleRazyReviwe = 0;
       pd->IleGierZZebrZar = 0;
     }
@@ -509,7 +509,7 @@ void Wynik::OdswiezIleDoZebrZarowek(int ileJuzJestZebranych) {
   for (size_t i = 0; i < l->ZAROWKInaPasku.size(); ++i) {
     if (eng::UISprite* s = l->ZAROWKInaPasku[i].get()) {
       s->SetColor(static_cast<int>(i) < ileJuzJestZebranych ? eng::Color::white()
-                                                             : eng::Color::black());
+                                                            : eng::Color::black());
     }
   }
 }
@@ -533,7 +533,8 @@ void Wynik::RefreshPrels(int ZebraneMozgi) {
   const float p = f > 1 ? 100.0f : static_cast<float>(100 * f);
   if (PoziomPlynu) {
     eng::Vec3 lp = PoziomPlynu->localPosition();
-    PoziomPlynu->SetLocalPosition({lp.x, ExtensionMethods::ObliczPozZProc(0, kPlynMin, kPlynMax, p), lp.z});
+    PoziomPlynu->SetLocalPosition(
+        {lp.x, ExtensionMethods::ObliczPozZProc(0, kPlynMin, kPlynMax, p), lp.z});
   }
   // Whole numbers only: 999 of 1000 brains are 99 %, never a rounded 100.
   const int64_t proc = f > 1 ? 100 : int64_t{100} * std::max(ZebraneMozgi, 0) / q;
@@ -608,8 +609,8 @@ eng::Sequence Wynik::AnimacjaZarowki() {
   co_await eng::WaitForSeconds(0.2);
   AudioLinks::Audio3FromString("princess_shout_2", 1, 1);
   co_await eng::WaitForSeconds(0.8);
-  eng::Transform* slot = s < static_cast<int>(Zarowki.size()) ? Zarowki[static_cast<size_t>(s)].get()
-                                                              : nullptr;
+  eng::Transform* slot =
+      s < static_cast<int>(Zarowki.size()) ? Zarowki[static_cast<size_t>(s)].get() : nullptr;
   if ((bulb = ZarokwoDoAnim.get()) && slot) {
     ZarowkaAnim.Complete();
     ZarowkaAnim =
@@ -778,7 +779,8 @@ void Wynik::WlaczKsiezniczke() {
   Pokaz(Ksiezniczka.get(), true);
   Pokaz(KsiezniczkaRend.get(), true);
   if (eng::Animator* a = AnimKsiezniczna.get()) {
-    for (int i = 0; i < a->layerCount(); ++i) a->SetLayerWeight(i, i == kWarstwaWynikow ? 1.0f : 0.0f);
+    for (int i = 0; i < a->layerCount(); ++i)
+      a->SetLayerWeight(i, i == kWarstwaWynikow ? 1.0f : 0.0f);
   }
 }
 
@@ -1006,7 +1008,8 @@ void Wynik::EfektNaKolejnySwiat() {
   Punch(WorldNameL.get(), {1.4f, 1.4f, 1.4f}, 1.4f);
   Punch(NextWorldNameL.get(), {0.4f, 0.4f, 0.4f}, 1.1f);
   PlayerData* pd = ProfileLinks::InstDataKlas();
-  if (pd && pd->WybranySwiat == 1 && Achivments::instance) Achivments::instance->Sprawdz("Traveler");
+  if (pd && pd->WybranySwiat == 1 && Achivments::instance)
+    Achivments::instance->Sprawdz("Traveler");
   UpdateInfo();
   if (PrelMozgi) PrelMozgi->gameObject().SetActive(false);
 }

@@ -39,15 +39,15 @@ class Wynik : public eng::Component {
   eng::Ref<eng::UILabel> NextWorldNameL;
   eng::Ref<eng::UILabel> ProcMozgow;  // the fuel gauge's percentage
   eng::Ref<eng::Transform> PoziomPlynu;
-  eng::Ref<eng::Animator> AnimKsiezniczna;      // the princess's states, when she has a rig
-  eng::Ref<eng::GameObject> KsiezniczkaRend;    // the princess's drawing
-  eng::Ref<eng::Transform> Ksiezniczka;         // where she stands
+  eng::Ref<eng::Animator> AnimKsiezniczna;           // the princess's states, when she has a rig
+  eng::Ref<eng::GameObject> KsiezniczkaRend;         // the princess's drawing
+  eng::Ref<eng::Transform> Ksiezniczka;              // where she stands
   std::vector<eng::Ref<eng::Transform>> AnimsPlysk;  // splashes played in turn
   std::vector<eng::Ref<eng::Transform>> Dorr;
-  eng::Ref<eng::Transform> ZarokwoDoAnim;             // the bulb that flies into the machine
-  std::vector<eng::Ref<eng::Transform>> Zarowki;      // the machine's six bulb slots
-  std::vector<eng::Ref<eng::Transform>> Zaslepki;     // the covers over the gauge
-  eng::Ref<eng::UISprite> PrelMozgi;                  // the gauge's fill
+  eng::Ref<eng::Transform> ZarokwoDoAnim;          // the bulb that flies into the machine
+  std::vector<eng::Ref<eng::Transform>> Zarowki;   // the machine's six bulb slots
+  std::vector<eng::Ref<eng::Transform>> Zaslepki;  // the covers over the gauge
+  eng::Ref<eng::UISprite> PrelMozgi;               // the gauge's fill
   eng::Ref<eng::Transform> BtnStartMachine;
   eng::Ref<eng::Transform> TloBtn;
   eng::Ref<eng::Transform> Blik;

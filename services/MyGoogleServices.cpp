@@ -16,7 +16,8 @@ void MyGoogleServices::Awake() {
 // A missing or damaged file leaves the placeholder names; the game goes on.
 void MyGoogleServices::WczytajTablice() {
   if (!eng::Engine::Exists()) return;
-  const std::filesystem::path plik = eng::Engine::Get().assetsDir() / "config" / "leaderboards.json";
+  const std::filesystem::path plik =
+      eng::Engine::Get().assetsDir() / "config" / "leaderboards.json";
   eng::Json j;
   std::string blad;
   if (!eng::ReadJsonFile(plik, j, blad) || !j.is_object()) {

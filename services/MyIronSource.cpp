@@ -3,10 +3,10 @@
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
 #include "core/RunCounters.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MyIronSource);

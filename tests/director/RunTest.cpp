@@ -107,7 +107,7 @@ class RunEnd : public MenuFlow {
 
 TEST_F(RunEnd, TheResultsBankTheRunOnceAndSaveAndTheNextButtonComes) {
   DoSmoka();
-  Pd().TotalCoin = 100;
+  Inventory::instance->SetTotalCoin(100);  // the coins the results add to
   Pm().SetCoinCollected(37);
   Pm().MozgiCollected = 4;
   const DataCr::PlayerData przed = OnDisk(dir);

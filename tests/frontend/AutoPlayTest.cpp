@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "director/LewelMenager.h"
 #include "director/Master.h"
 #include "frontend/AutoPlay.h"
-#include "director/LewelMenager.h"
 #include "frontend/Wynik.h"
 #include "platform/core/Random.h"
 #include "tests/director/FlowFixture.h"
@@ -144,13 +144,14 @@ TEST_F(Autoplay, APreparedLastWorldEndsInTheStory) {
   AutoPlay player(engine, 2);
   eng::Random::Seed(2);
   engine.scenes().LoadScene("Main");
-  bool naDysku = false;
+  // The flow takes the flag at once (it clears it on entry, saved later): the file has it.
+  bool naDysku = false, sprawdzone = false;
   ASSERT_TRUE(RunUntil(
       engine,
       [&] {
-        if (!naDysku && DataCr::instance && DataCr::instance->InstDataKlas->Outro) {
+        if (!sprawdzone && eng::RunSummary::Get(RunCounters::Travels) > 0) {
+          sprawdzone = true;
           naDysku = OnDisk(dir).Outro;
-          EXPECT_TRUE(naDysku) << "saved when set";
         }
         return Modes().find(",Outro") != std::string::npos;
       },

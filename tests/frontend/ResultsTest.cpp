@@ -176,7 +176,7 @@ TEST_F(Results, TheDoubleCoinsOfferNeedsAVideoAndElevenToFourNinetyNineCoins) {
     int monety;
     bool wideo;
     bool oferta;
-  } cases[] = {{10, true, false}, {11, true, true},   {499, true, true},
+  } cases[] = {{10, true, false},  {11, true, true}, {499, true, true},
                {500, true, false}, {0, true, false}, {50, false, false}};
   for (auto c : cases) {
     SCOPED_TRACE(c.monety);
