@@ -267,47 +267,62 @@ def badge(name, pos, depth):
     ])
 
 
+# The panels rest at (-50, -60) and (0, -60); their containers rest where the results
+# move them. Each container's content sits in a holder ("Linia") placed so that the
+# columns stand at x = -440 and x = 440, clear of the machine; the code moves icons and
+# badges inside the holders by the labels' lengths.
+LEFT_X = -440
+RIGHT_X = 440
+
+
+def holder(x, y, children):
+    return node("Linia", (x, y), children=children)
+
+
 def side_left():
     d = 60
-    bar = [bulb("Pasek%d" % i, (-375 + 30 * i, 0), d + 3, 0.6) for i in range(6)]
+    bar = [bulb("Pasek%d" % i, (-75 + 30 * i, 0), d + 3, 0.6) for i in range(6)]
     p = "WynikL/"
+    x0 = LEFT_X + 50
     comp = {
         "type": "WynikL",
-        "ZebraneMozgiL": ref(p + "MozgiKont/ZebraneMozgiL"),
-        "HighScoreL": ref(p + "HIGHSORE_Kont/HighScoreL"),
-        "RekordMozgi": ref(p + "MozgiKont/RekordMozgi"),
-        "RekordHS": ref(p + "HIGHSORE_Kont/RekordHS"),
+        "ZebraneMozgiL": ref(p + "MozgiKont/Linia/ZebraneMozgiL"),
+        "HighScoreL": ref(p + "HIGHSORE_Kont/Linia/HighScoreL"),
+        "RekordMozgi": ref(p + "MozgiKont/Linia/RekordMozgi"),
+        "RekordHS": ref(p + "HIGHSORE_Kont/Linia/RekordHS"),
         "MozgiKont": ref(p + "MozgiKont"),
         "HIGHSORE_Kont": ref(p + "HIGHSORE_Kont"),
         "ZarowkiKont": ref(p + "ZarowkiKont"),
-        "SpriteMozg": ref(p + "MozgiKont/SpriteMozg"),
-        "ZAROWKInaPasku": [ref(p + "ZarowkiKont/Pasek%d/Szklo" % i) for i in range(6)],
+        "SpriteMozg": ref(p + "MozgiKont/Linia/SpriteMozg"),
+        "ZAROWKInaPasku": [ref(p + "ZarowkiKont/Linia/Pasek%d/Szklo" % i) for i in range(6)],
     }
     return {"object": node("WynikL", (-800, 0), active=False, components=[comp], children=[
-        shape("Ramka", (-270, -20), CREAM, 330, 430, d, radius=24),
-        label("Tytul", (-270, 170), d + 1, 30, key="BRAINS"),
-        node("MozgiKont", (-100, 163), children=[
-            label("ZebraneMozgiL", (-520, -60), d + 2, 44, text="0", pivot=[0, 0.5]),
-            brain("SpriteMozg", (-480, -60), d + 2, 1.2),
-            badge("RekordMozgi", (-420, -20), d + 4),
-        ]),
-        node("HIGHSORE_Kont", (-200, 0), active=False, children=[
-            label("Wynik", (-270, 80), d + 1, 26, key="Score"),
-            label("HighScoreL", (-300, 30), d + 2, 52, text="0", pivot=[0, 0.5]),
-            badge("RekordHS", (-250, 40), d + 4),
-        ]),
-        node("ZarowkiKont", (-500, 0), children=[
-            shape("Listwa", (-300, 0), "#3a3f50", 200, 50, d + 1, radius=12),
-        ] + bar),
+        shape("Ramka", (x0, -20), CREAM, 300, 440, d, radius=24),
+        label("Tytul", (x0, 170), d + 1, 30, key="BRAINS"),
+        node("MozgiKont", (-100, 163), children=[holder(x0 - 206 - 20, -23, [
+            label("ZebraneMozgiL", (-30, 0), d + 2, 44, text="0", pivot=[0, 0.5]),
+            brain("SpriteMozg", (21, 0), d + 2, 1.1),
+            badge("RekordMozgi", (70, 20), d + 4),
+        ])]),
+        node("HIGHSORE_Kont", (-200, 0), active=False, children=[holder(x0, 0, [
+            label("Wynik", (0, 40), d + 1, 26, key="Score"),
+            label("HighScoreL", (0, -10), d + 2, 52, text="0"),
+            badge("RekordHS", (22, -10), d + 4),
+        ])]),
+        node("ZarowkiKont", (-500, 0), children=[holder(x0, -60, [
+            shape("Listwa", (0, 0), "#3a3f50", 200, 50, d + 1, radius=12),
+        ] + bar)]),
     ])}
 
 
-def coin_line(name, pos, key, value_name, icon_name, size, depth, active=False):
-    return node(name, pos, active=active, children=[
-        label("Opis", (110, 40), depth + 1, 22, key=key),
-        label(value_name, (140, 0), depth + 2, size, text="0"),
-        coin(icon_name, (40, 0), depth + 2, size - 4),
-    ])
+def coin_line(name, pos, hx, hy, key, value_name, icon_name, size, value_x, pivot, depth):
+    """A coin line: its caption, the value and the coin icon, which the code keeps left
+    of the value by the value's length."""
+    return node(name, pos, active=False, children=[holder(hx, hy, [
+        label("Opis", (0, 42), depth + 1, 22, key=key),
+        label(value_name, (value_x, 0), depth + 2, size, text="0", pivot=pivot),
+        coin(icon_name, (-20, 0), depth + 2, size - 6),
+    ])])
 
 
 def side_right():
@@ -315,33 +330,29 @@ def side_right():
     p = "WynikR/"
     comp = {
         "type": "WynikR",
-        "TotalCoinsIle": ref(p + "TotalCoinCKont/TotalCoinsIle"),
-        "SpriteTotalCoins": ref(p + "TotalCoinCKont/SpriteTotalCoins"),
-        "CoinCollectedIle": ref(p + "CoinCKont/CoinCollectedIle"),
-        "SpriteColectCoins": ref(p + "CoinCKont/SpriteColectCoins"),
-        "RekordCoinsCol": ref(p + "CoinCKont/RekordCoinsCol"),
-        "PerfectJumpILe": ref(p + "JumpKont/PerfectJumpILe"),
-        "RekordJump": ref(p + "JumpKont/RekordJump"),
+        "TotalCoinsIle": ref(p + "TotalCoinCKont/Linia/TotalCoinsIle"),
+        "SpriteTotalCoins": ref(p + "TotalCoinCKont/Linia/SpriteTotalCoins"),
+        "CoinCollectedIle": ref(p + "CoinCKont/Linia/CoinCollectedIle"),
+        "SpriteColectCoins": ref(p + "CoinCKont/Linia/SpriteColectCoins"),
+        "RekordCoinsCol": ref(p + "CoinCKont/Linia/RekordCoinsCol"),
+        "PerfectJumpILe": ref(p + "JumpKont/Linia/PerfectJumpILe"),
+        "RekordJump": ref(p + "JumpKont/Linia/RekordJump"),
         "TotalCoinCKont": ref(p + "TotalCoinCKont"),
         "CoinCKont": ref(p + "CoinCKont"),
         "JumpKont": ref(p + "JumpKont"),
     }
-    total = coin_line("TotalCoinCKont", (400, 0), "TotalCoins", "TotalCoinsIle",
-                      "SpriteTotalCoins", 44, d)
-    run = coin_line("CoinCKont", (400, -123), "RunCoins", "CoinCollectedIle",
-                    "SpriteColectCoins", 36, d)
-    run["children"].append(badge("RekordCoinsCol", (200, 0), d + 4))
-    jumps = node("JumpKont", (400, 46), active=False, children=[
-        label("Opis", (320, -190), d + 1, 22, key="PerfectJumps"),
-        label("PerfectJumpILe", (320, -230), d + 2, 40, text="0"),
-        badge("RekordJump", (380, -230), d + 4),
-    ])
-    # The lines sit 320 to the right of their containers' resting places.
-    for line in (total, run):
-        for c in line["children"]:
-            c["position"] = [c["position"][0] + 180, c["position"][1] + 120, 0]
+    total = coin_line("TotalCoinCKont", (400, 0), RIGHT_X, 110, "TotalCoins", "TotalCoinsIle",
+                      "SpriteTotalCoins", 46, 35, [1, 0.5], d)
+    run = coin_line("CoinCKont", (400, -123), RIGHT_X, 143, "RunCoins", "CoinCollectedIle",
+                    "SpriteColectCoins", 38, 28, None, d)
+    run["children"][0]["children"].append(badge("RekordCoinsCol", (-10, 30), d + 4))
+    jumps = node("JumpKont", (400, 46), active=False, children=[holder(RIGHT_X, -130, [
+        label("Opis", (0, 42), d + 1, 22, key="PerfectJumps"),
+        label("PerfectJumpILe", (15, 0), d + 2, 40, text="0", pivot=[0, 0.5]),
+        badge("RekordJump", (-10, 30), d + 4),
+    ])])
     return {"object": node("WynikR", (800, 0), active=False, components=[comp], children=[
-        shape("Ramka", (320, -40), CREAM, 330, 430, d, radius=24),
+        shape("Ramka", (RIGHT_X, -20), CREAM, 300, 440, d, radius=24),
         total, run, jumps,
     ])}
 
