@@ -168,8 +168,8 @@ def machine(depth):
     sockets = []
     for i, x in enumerate(SLOTS_X):
         sockets.append(shape("Gniazdo%d" % i, (x, 226), BRASS_DARK, 30, 14, d + 1, radius=4))
-    slots = [bulb("Zarowka%d" % i, (x, 252), d + 2, 0.9, active=False)
-             for i, x in enumerate(SLOTS_X)]
+    # Every slot is lit in the template; the screen hides those the world has not won.
+    slots = [bulb("Zarowka%d" % i, (x, 252), d + 2, 0.9) for i, x in enumerate(SLOTS_X)]
     spokes = [shape("Szprycha", (0, 0), BRASS_DARK, 6, 110, d + 4, radius=3)]
     covers = [shape("Zaslepka%d" % i, (0, -100 + 40 * i), "#7a7f88", 164, 38, d + 9, radius=4,
                     active=False) for i in range(4)]
@@ -205,9 +205,9 @@ def machine(depth):
         shape("DrzwiL", (-30, 80), "#6b4a1a", 60, 16, d + 5, radius=4),
         shape("DrzwiP", (30, 80), "#6b4a1a", 60, 16, d + 5, radius=4),
     ] + covers + splashes + [
-        shape("TloBtn", (0, -190), [0.4, 1, 0.5, 0.5], 190, 70, d + 9, radius=35, active=False),
-        node("BtnStartMachine", (0, -190), active=False, components=[
-            sprite("#3fbf4f", 170, 56, d + 10, radius=28),
+        shape("TloBtn", (95, -180), [0.4, 1, 0.5, 0.5], 140, 70, d + 9, radius=35, active=False),
+        node("BtnStartMachine", (95, -180), active=False, components=[
+            sprite("#3fbf4f", 120, 56, d + 10, radius=28),
             {"type": "UIHitArea"},
             {"type": "UIButton", "onClick": [{"target": ref("Wynik"),
                                               "method": "StartTimeTravel"}]},
@@ -219,8 +219,8 @@ def machine(depth):
 def results_screen():
     d = 2
     kont = [
-        label("WorldNameL", (0, 318), d + 20, 44, "#ffffff"),
-        label("NextWorldNameL", (0, 280), d + 20, 26, "#c8d0e8"),
+        label("WorldNameL", (0, 334), d + 20, 36, "#ffffff"),
+        label("NextWorldNameL", (0, 302), d + 20, 22, "#c8d0e8"),
         label("PoziomLabel", (0, -318), d + 20, 30, "#ffffff"),
     ] + machine(d) + [
         node("Ksiezniczka", (110, -150), active=False, children=[
@@ -396,9 +396,9 @@ def revive_popup():
         node("Tlo", components=[sprite([0, 0, 0, 0.45], 4000, 4000, 0), {"type": "UIHitArea"}]),
         node("Kont", children=[
             shape("Ramka", (0, 0), CREAM, 620, 420, d, radius=28),
-            label("Tytul", (0, 170), d + 2, 40, key="Revive"),
+            label("Tytul", (0, 30), d + 2, 40, key="Revive"),
             shape("Serce", (-200, 110), "#e0443a", 0, 0, d + 2, POLYGON, points=heart),
-            node("Zegra", (0, 60), children=[
+            node("Zegra", (200, 110), children=[
                 shape("Tarcza", (0, 0), "#ffffff", 110, 110, d + 2, ELLIPSE),
                 shape("Rant", (0, 0), INK, 120, 120, d + 1, ELLIPSE),
                 label("TextZegar", (0, 0), d + 3, 40, text="0:10"),
