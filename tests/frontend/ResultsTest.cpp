@@ -9,6 +9,7 @@
 #include "core/RunLinks.h"
 #include "director/Inventory.h"
 #include "frontend/OknoOpis.h"
+#include "frontend/PanelGetZar.h"
 #include "frontend/WinAnim.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
@@ -288,6 +289,20 @@ TEST_F(Results, TheBulbTutorialClosesTheOpenWindowFirst) {
   ASSERT_GE(zamkniete, 0);
   EXPECT_GE(otwarte - zamkniete, 29);
   EXPECT_TRUE(Pd().Tutorial2);
+}
+
+// The bulb panel counts the bulb the results have not banked yet, and flourishes.
+TEST_F(Results, TheBulbPanelCountsTheBulbJustWon) {
+  Pd().KeyForMachine[0] = 2;
+  Flow().JestZarowkaEfekt = true;
+  Pm().ZebraneKeyForMachine = 1;
+  Flow().SetMyState(State::KoniecGry);
+  Sekundy(0.5);
+  const PanelGetZar* panel = Flow().PanelGetZarowke->GetComponent<PanelGetZar>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(Flow().PanelGetZarowke->activeSelf());
+  EXPECT_EQ(Tekst(panel->tekst2), "3/6 RETRIEVE");
+  EXPECT_TRUE(panel->Zagrane);
 }
 
 // A run without a bulb sends nothing and counts one more run without; a run with one
