@@ -39,12 +39,6 @@ REGISTER_COMPONENT(Wynik);
 
 namespace {
 
-// The ad service runs the doubling; the screen provides it.
-const bool kDoubling = [] {
-  MyIronSource::PodwojenieWyniku = [] { return Wynik::PodwojenieWyniku(); };
-  return true;
-}();
-
 // The princess's results states play on this layer of her animator.
 constexpr int kWarstwaWynikow = 3;
 constexpr int kZarowekNaSwiat = 6;
@@ -123,8 +117,10 @@ void Wynik::Methods(eng::MethodTable& t) {
 }
 
 void Wynik::Awake() {
-  (void)kDoubling;
   instance = this;
+  // The ad service doubles the coins while a results screen is up.
+  MyIronSource::EkranWynikow = this;
+  MyIronSource::PodwojenieWyniku = &Wynik::PodwojenieWyniku;
   eng::RunSummary::Add(RunCounters::Results, 1);
   StartSequence(StartWyniki());
 }

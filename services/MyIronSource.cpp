@@ -64,7 +64,7 @@ void MyIronSource::RewardedVideoAdRewardedEvent() {
     HubLinks::DodajRevive();
     eng::RunSummary::Add(RunCounters::ReviveVideo, 1);
     if (eng::GameObject* popup = FlowLinks::OknoPupUpp()) popup->SendMessage("KupioneRevive");
-  } else if (JakaNagroda == RewardType::DubleCoin && PodwojenieWyniku) {
+  } else if (JakaNagroda == RewardType::DubleCoin && EkranWynikow && PodwojenieWyniku) {
     if (eng::Sequence s = PodwojenieWyniku(); s.valid()) StartSequence(std::move(s));
   }
 }

@@ -5,8 +5,6 @@
 //
 // There is no ad network yet: nothing is ever ready, so nothing is shown; the
 // cool-down and the requests behave as they will.
-#include <functional>
-
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
@@ -18,9 +16,10 @@ class MyIronSource : public eng::Component {
   inline static eng::Ref<MyIronSource> instance;
   // Tests make a rewarded video available with this; the game has no ad network yet.
   inline static bool TestVideoReady = false;
-  // The doubling of a run's coins, which the results screen provides; it runs here, so
-  // that it finishes even when the screen goes first.
-  inline static std::function<eng::Sequence()> PodwojenieWyniku;
+  // The results screen on show and the doubling of a run's coins, both set by the
+  // screen; the doubling runs here, so that it finishes even when the screen goes first.
+  inline static eng::Ref<eng::Component> EkranWynikow;
+  inline static eng::Sequence (*PodwojenieWyniku)() = nullptr;
 
   bool CzyJestWczytanaReklama = false;
   RewardType JakaNagroda = RewardType::None;

@@ -218,6 +218,12 @@ TEST_F(Results, TheDoublingAddsOnceIsSavedAndOutlivesItsScreen) {
     Flow().SetMyState(State::MenuGlowne);
     Sekundy(1);
   }
+  // A reward that comes with no results screen up doubles nothing.
+  eng::Destroy(Flow().WynikZespanowany.get());
+  engine.RunFrames(1);
+  MyDispacher::RewardRegister("", "");
+  Sekundy(1);
+  EXPECT_EQ(Pd().TotalCoin, 300);
 }
 
 // The rating request: at level 4 once, never at 3, and never again once asked, even when
