@@ -107,3 +107,22 @@ TEST_F(Machine, TheLastWorldWithAllUnlockedTriggersTheEndingOnce) {
 
 }  // namespace
 }  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+// The gauge divides by the brain quota: one that is not above 0 is refused at load.
+TEST(MachineQuota, AQuotaNotAboveZeroIsRefusedAtLoad) {
+  eng::Engine engine;
+  test_support::LogCapture log(eng::LogLevel::Warning);
+  eng::GameObject* o = eng::CreateGameObject("LewelMenager");
+  o->SetActive(false);
+  auto* lm = o->AddComponent<LewelMenager>();
+  lm->LiczbaMozgDoZebrr = 0;
+  o->SetActive(true);
+  EXPECT_EQ(lm->LiczbaMozgDoZebrr, 500);
+  EXPECT_TRUE(log.Mentions("brain quota")) << (log.lines.empty() ? "" : log.lines.front());
+}
+
+}  // namespace
+}  // namespace flow_test
