@@ -57,11 +57,25 @@ bool PrzyciskWSwiecie(const eng::GameObject& o, eng::Vec3& w);
 
 // Objects a scene hands to the flow.
 void UstawLogoKont(eng::Transform* logo, eng::Transform* setingsKont);
-void UstawWynikSkr(eng::GameObject* wynikL, eng::GameObject* wynikR);
 // The holder of the run's objects, cleared between runs; null outside a run.
 eng::Transform* DoSkasowania();
 void UstawJestZarowkaEfekt(bool on);
 // The clean-up between runs.
 void WyczyscPoole();
+
+// ---- the results screen, its windows and the time machine ----
+// Opens a window by its template name; with one open, only closes that one.
+void OtworzOkno(const std::string& nazwa);
+eng::GameObject* WynikLSkr();
+eng::GameObject* WynikRSkr();
+eng::GameObject* TloWyniki();
+eng::GameObject* BtnX2();
+eng::GameObject* WynikZespanowany();
+void WlaczBrnExitToMenu();
+void Zciemnianie(float alpha);
+// Leaves the tower as if from the store, with no button pressed.
+void Btn_Wyjdz_Z_Wiezy();
+// The menu logo of the current language.
+void SprawdzLogo();
 
 }  // namespace FlowLinks

@@ -52,8 +52,11 @@ void GameOver();
 bool GameOverB();
 void WyjscieZGry();
 void UstawWyjscieWymuszone();
-// One revive more in stock.
+// One revive more in stock, and how many are held.
 void DodajRevive();
+int ReviveLiczba();
+// The run's playing time in seconds, in steps of 3.
+int TimeInGame();
 void UstawOstaniaPozycja(eng::Vec3 p);
 // Starts the 8-second zombie check on `host`.
 void SprawdzaCzySpZombi(eng::Component& host);

@@ -38,6 +38,14 @@ BossyDict JakieBossyDict();
 void Reset();
 // The castle scene of world `swiat`, castle `ktory`; empty without a level manager.
 std::string KtoryZamekFF(int swiat, int ktory);
+// The time machine's brain quota (0 without a level manager), the number of worlds, the
+// localisation key of world w's name ("" outside the list), the length of the name list,
+// and the princess's skin in world w.
+int LiczbaMozgDoZebrr();
+int IloscSwiatow();
+std::string NazwaSwiata(int w);
+int LiczbaNazwSwiatow();
+std::string SkinOfPrincess(int w);
 
 // ---- the streamer ----
 bool JestSpamWorld();

@@ -26,15 +26,32 @@ inline constexpr eng::WholeCount RammedEnemies{"rammed_enemies"};
 inline constexpr eng::WholeCount RammedCars{"rammed_cars"};
 inline constexpr eng::WholeCount RammedFlyers{"rammed_flyers"};
 inline constexpr eng::WholeCount RammedAnimals{"rammed_animals"};
+// The results, the revive offer and the time machine.
+inline constexpr eng::WholeCount Results{"results"};  // results screens made
+inline constexpr eng::WholeCount BankedCoins{"banked_coins"};
+inline constexpr eng::WholeCount BankedBrains{"banked_brains"};
+inline constexpr eng::WholeCount BankedBulbs{"banked_bulbs"};
+inline constexpr eng::WholeCount Records{"records"};  // records broken
+inline constexpr eng::WholeCount ReviveOffers{"revive_offers"};
+inline constexpr eng::WholeCount ReviveExpired{"revive_expired"};
+inline constexpr eng::WholeCount ReviveCoins{"revive_coins"};
+inline constexpr eng::WholeCount ReviveVideo{"revive_video"};
+inline constexpr eng::WholeCount X2Offers{"x2_offers"};
+inline constexpr eng::WholeCount Machine{"machine"};  // screens whose machine became ready
+inline constexpr eng::WholeCount Travels{"travels"};
+inline constexpr eng::WholeCount World{"world"};  // the current world at the end
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,      Revives,       Modes,      Runs,
-    Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
-    SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
-    Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   Frames,      GameSeconds,
+    SlowMo,          Deaths,       Revives,       Modes,        Runs,
+    Distance,        Jumps,        Underground,   Stalls,       SegmentsPlaced,
+    SegmentsRemoved, Collapsed,    Broken,        Blasts,       Decals,
+    Safes,           DragonBombs,  RammedEnemies, RammedCars,   RammedFlyers,
+    RammedAnimals,   Results,      BankedCoins,   BankedBrains, BankedBulbs,
+    Records,         ReviveOffers, ReviveExpired, ReviveCoins,  ReviveVideo,
+    X2Offers,        Machine,      Travels,       World,        Frames,
+    GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

@@ -6,6 +6,8 @@
 // the inventory keeps its own list.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -31,6 +33,9 @@ bool NabityZdobytyLewel();
 void UstawNabityZdobytyLewel();
 // The level label of the interface.
 void UstawLewelZdobyty(int level);
+// The level the interface shows, and the label written again from it.
+int LewelZdobytyT();
+void OdswiezLewelZdobyty();
 // The run counters the level code uses back to zero.
 void ResetRunu();
 void UstawMozgi(int brains);
@@ -44,8 +49,11 @@ void UsunPowerUp(SpamPowerUp& point);
 int LiczbaPowerUp();
 // The scale of background plane i; false when the run hub has none for it.
 bool ParlalaxaDane(int i, float& scale);
-// An analytics event without fields.
+// An analytics event without fields, and one with named whole-number fields in order.
 void Analityka(const std::string& name);
+void Analityka(const std::string& name, const std::vector<std::pair<std::string, int>>& fields);
+// The events sent so far, each as its name and "field=value" parts, for the tests.
+const std::vector<std::string>& WyslaneAnalityki();
 // The tower conquered, for the achievements.
 void PokonanaWieza();
 

@@ -119,13 +119,6 @@ void UstawLogoKont(eng::Transform* logo, eng::Transform* setingsKont) {
   f->SetingsKont = setingsKont;
 }
 
-void UstawWynikSkr(eng::GameObject* wynikL, eng::GameObject* wynikR) {
-  IntMenager* f = Flow();
-  if (!f) return;
-  f->WynikLSkr = wynikL;
-  f->WynikRSkr = wynikR;
-}
-
 eng::Transform* DoSkasowania() {
   IntMenager* f = Flow();
   return f && f->DoSkasowania ? &f->DoSkasowania->transform() : nullptr;
@@ -137,6 +130,29 @@ void UstawJestZarowkaEfekt(bool on) {
 
 void WyczyscPoole() {
   if (IntMenager* f = Flow()) f->WyczyscPoole();
+}
+
+// ---- the results screen, its windows and the time machine ----
+
+void OtworzOkno(const std::string& nazwa) {
+  if (IntMenager* f = Flow()) f->OtworzOkno(nazwa);
+}
+eng::GameObject* WynikLSkr() { return Flow() ? Flow()->WynikLSkr.get() : nullptr; }
+eng::GameObject* WynikRSkr() { return Flow() ? Flow()->WynikRSkr.get() : nullptr; }
+eng::GameObject* TloWyniki() { return Flow() ? Flow()->TloWyniki.get() : nullptr; }
+eng::GameObject* BtnX2() { return Flow() ? Flow()->BtnX2.get() : nullptr; }
+eng::GameObject* WynikZespanowany() { return Flow() ? Flow()->WynikZespanowany.get() : nullptr; }
+void WlaczBrnExitToMenu() {
+  if (IntMenager* f = Flow()) f->WlaczBrnExitToMenu();
+}
+void Zciemnianie(float alpha) {
+  if (IntMenager* f = Flow()) f->Zciemnianie(alpha);
+}
+void Btn_Wyjdz_Z_Wiezy() {
+  if (IntMenager* f = Flow()) f->Btn_Wyjdz_Z_Wiezy(nullptr);
+}
+void SprawdzLogo() {
+  if (IntMenager* f = Flow()) f->SprawdzLogo();
 }
 
 }  // namespace FlowLinks

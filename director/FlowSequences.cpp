@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/RunCounters.h"
 #include "core/ExtRandom.h"
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/FlowCamera.h"
@@ -23,18 +23,19 @@
 #include "director/PlayerManager.h"
 #include "director/SpamWorld.h"
 #include "frontend/GuiFallowPoz.h"
+#include "frontend/PanelGetZar.h"
 #include "frontend/Store.h"
 #include "frontend/StoryIntro.h"
 #include "frontend/StoryOutro.h"
 #include "frontend/Wynik.h"
 #include "frontend/strona.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -394,6 +395,7 @@ eng::Sequence IntMenager::KoniecGryE() {
       PanelGetZarowke->SetActive(true);
       eng::Tween::MoveLocal(PanelGetZarowke->transform(), {0, 0, 0}, 0.4f)
           .SetEase(eng::Ease::QuadOut);
+      if (auto* panel = PanelGetZarowke->GetComponent<PanelGetZar>()) panel->PlayEfekt();
     }
     co_await eng::WaitForSeconds(0.2);
     co_await eng::WaitForSeconds(0.2);

@@ -55,6 +55,8 @@ void UstawWyjscieWymuszone() {
 void DodajRevive() {
   if (Hub()) Hub()->ReviveLiczba += 1;
 }
+int ReviveLiczba() { return Hub() ? Hub()->ReviveLiczba : 0; }
+int TimeInGame() { return Hub() ? Hub()->TimeInGame : 0; }
 void UstawOstaniaPozycja(eng::Vec3 p) {
   if (Hub()) Hub()->OstaniaPozycja = p;
 }

@@ -28,6 +28,15 @@ std::string KtoryZamekFF(int swiat, int ktory) {
   return Lm() ? Lm()->KtoryZamekFF(swiat, ktory) : std::string();
 }
 
+int LiczbaMozgDoZebrr() { return Lm() ? Lm()->LiczbaMozgDoZebrr : 0; }
+int IloscSwiatow() { return Lm() ? Lm()->IloscSwiatow : 0; }
+std::string NazwaSwiata(int w) {
+  if (!Lm() || w < 0 || w >= static_cast<int>(Lm()->NazwySwiatowS.size())) return {};
+  return Lm()->NazwySwiatowS[static_cast<size_t>(w)];
+}
+int LiczbaNazwSwiatow() { return Lm() ? static_cast<int>(Lm()->NazwySwiatow.size()) : 0; }
+std::string SkinOfPrincess(int w) { return LewelMenager::SkinOfPrincess(w); }
+
 bool JestSpamWorld() { return Sw() != nullptr; }
 eng::Vec3 PozOfEnd() { return Sw() ? Sw()->PozOfEnd : eng::Vec3{}; }
 void UstawPozOfEnd(eng::Vec3 poz) {

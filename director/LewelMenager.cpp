@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunLinks.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/MyPrefLoad.h"
-#include "core/RunLinks.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -108,6 +108,12 @@ void LewelMenager::Methods(eng::MethodTable& t) {
 void LewelMenager::Awake() {
   if (PrelLoadSkr) PrelLoadSkr->SetActive(false);
   instance = this;
+  // The time machine's gauge divides by the quota: a scene without one keeps the default.
+  if (LiczbaMozgDoZebrr <= 0) {
+    eng::Log::Warning("LewelMenager: the brain quota ", LiczbaMozgDoZebrr,
+                      " is not above 0; 500 is used");
+    LiczbaMozgDoZebrr = 500;
+  }
   SetupLewels();
   OstatnioWylosowane = {"x", "x"};
   MyDictLeweleLatwe = {

@@ -37,6 +37,10 @@ bool NabityZdobytyLewel() { return Pm() && Pm()->NabityZdobytyLewel; }
 void UstawNabityZdobytyLewel() {
   if (Pm()) Pm()->NabityZdobytyLewel = true;
 }
+int LewelZdobytyT() { return Inventory::instance ? Inventory::instance->LewelZdobytyT : 0; }
+void OdswiezLewelZdobyty() {
+  if (Inventory* inv = Inventory::instance) inv->SetLewelZdobyty(inv->LewelZdobytyT);
+}
 void UstawLewelZdobyty(int level) {
   if (Inventory::instance) Inventory::instance->LewelZdobytyT = level;
 }
@@ -84,7 +88,25 @@ bool ParlalaxaDane(int i, float& scale) {
   return true;
 }
 
-void Analityka(const std::string& name) { eng::Log::Debug("analytics event ", name); }
+namespace {
+std::vector<std::string>& Analityki() {
+  static std::vector<std::string> wyslane;
+  return wyslane;
+}
+}  // namespace
+
+void Analityka(const std::string& name) { Analityka(name, {}); }
+
+void Analityka(const std::string& name, const std::vector<std::pair<std::string, int>>& fields) {
+  std::string linia = name;
+  for (const auto& [pole, wartosc] : fields) linia += " " + pole + "=" + std::to_string(wartosc);
+  eng::Log::Debug("analytics event ", linia);
+  // Only the latest are kept: the tests read a few, a long game sends many.
+  if (Analityki().size() >= 64) Analityki().erase(Analityki().begin());
+  Analityki().push_back(std::move(linia));
+}
+
+const std::vector<std::string>& WyslaneAnalityki() { return Analityki(); }
 
 void PokonanaWieza() {
   if (Achivments::instance) Achivments::instance->PokonanaWieza();

@@ -2,11 +2,15 @@
 
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
+#include "core/RunLinks.h"
+#include "frontend/Revive_PopUp.h"
+#include "frontend/Wynik.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIHitArea.h"
 #include "platform/ui/UIWidget.h"
 #include "player/Dragon.h"
 
@@ -52,10 +56,21 @@ bool AutoPlay::Srodek(const eng::GameObject& button, eng::Vec2& out) {
 
 eng::GameObject* AutoPlay::DoNacisniecia() const {
   using namespace FlowLinks;
-  // The first run's tutorial, then the revive offer: closed and declined.
+  // Every window is closed by its button.
   if (eng::GameObject* ok = Dziecko(OknoOtwarte(), "Kont/BtnOk"); Widoczny(ok)) return ok;
-  if (eng::GameObject* nie = Dziecko(OknoPupUpp(), "Kont/BtnKoniec"); Widoczny(nie)) return nie;
+  // The revive offer: bought with coins enough, otherwise its clock runs out.
+  if (Revive_PopUp* offer = Revive_PopUp::instance.get(); offer && OknoPupUpp()) {
+    eng::GameObject* kup = offer->BtnReviveN ? &offer->BtnReviveN->gameObject() : nullptr;
+    if (RunLinks::TotalCoin() >= Revive_PopUp::kCenaRevive && Widoczny(kup)) return kup;
+    return nullptr;
+  }
   if (WczytujeCZekaj()) return nullptr;
+  // A ready time machine is started once its button shows; Next comes after the travel.
+  if (Wynik* w = Wynik::instance.get(); w && w->MaszynaGotowa && w->BtnStartMachine) {
+    eng::GameObject* start = &w->BtnStartMachine->gameObject();
+    const auto* hit = start->GetComponent<eng::UIHitArea>();
+    if (Widoczny(start) && hit && hit->enabled()) return start;
+  }
   if (Is(State::KoniecGry) && Widoczny(BtnNext())) return BtnNext();
   if ((Is(State::Store) || Is(State::StoreFromOutSide)) && Widoczny(BtnExitMenu())) {
     return BtnExitMenu();

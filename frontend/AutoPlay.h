@@ -1,7 +1,8 @@
 #pragma once
 // A player for headless runs: it presses the same buttons a person would (play at the
-// menu, the first run's tutorial, the revive offer's end button, next at the results,
-// back in the store) and steers the dragon with one finger by a simple seeded rule:
+// menu, every window's close button, the revive offer's coin button when it has the
+// coins (otherwise it lets the clock run out), the time machine's start button, next at
+// the results, back in the store) and steers the dragon with one finger by a simple seeded rule:
 // dive for a while, let go for a while, now and then a long dig. Everything it does
 // goes in as touches on the screen, through the interface and the input layer.
 //

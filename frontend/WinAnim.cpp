@@ -3,6 +3,7 @@
 #include "core/AudioLinks.h"
 #include "core/FlowLinks.h"
 #include "core/LevelLinks.h"
+#include "core/RunLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -26,10 +27,7 @@ void WinAnim::Fields(eng::FieldVisitor& v) {
   v("BlackBG", BlackBG);
 }
 
-void WinAnim::Methods(eng::MethodTable& t) {
-  t.Add("Close", &WinAnim::Close);
-  t.Add("NaKoniecAnim", &WinAnim::NaKoniecAnim);
-}
+void WinAnim::Methods(eng::MethodTable& t) { t.Add("Close", &WinAnim::Close); }
 
 void WinAnim::SetBlur(float v) {
   BlurT = v;
@@ -84,11 +82,9 @@ void WinAnim::EndStep() {
   if (Dragon::instance) Dragon::instance->SetNurkuj(false);
   // The privacy window shares the layer; it must not vanish with another window.
   FlowLinks::SchowajWarstweOkien();
-  // The HUD level label is refreshed here once the inventory exists.
+  RunLinks::OdswiezLewelZdobyty();
   eng::Destroy(&gameObject());
 }
-
-void WinAnim::NaKoniecAnim() { LevelLinks::StartSequenceSpamWorld(LevelLinks::WczyscPamiec()); }
 
 void WinAnim::OnDisable() {
   if (eng::Engine::Exists()) eng::Tweens::KillAll(gameObject());

@@ -26,8 +26,6 @@ class WinAnim : public eng::Component {
 
   void Open();
   void Close();
-  // The end of the time machine's animation: memory is cleared behind it.
-  void NaKoniecAnim();
 
   void Fields(eng::FieldVisitor& v) override;
   static void Methods(eng::MethodTable& t);

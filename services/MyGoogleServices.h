@@ -7,6 +7,7 @@
 // sign-in handler, as the real service does.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -18,7 +19,18 @@ class MyGoogleServices : public eng::Component {
 
   inline static eng::Ref<MyGoogleServices> instance;
 
+  // Tests sign in with this; the game has no account service yet.
+  inline static bool TestSignedIn = false;
+  // The scores posted while signed in, in order: leaderboard and value.
+  std::vector<std::pair<std::string, int64_t>> SubmittedScores;
+  // The three leaderboards, from config/leaderboards.json.
+  std::string ScoreLeaderboard = "ScoreLeaderboard";
+  std::string PerfectJumpLeaderboard = "PerfectJumpLeaderboard";
+  std::string LevelLeaderboard = "LevelLeaderboard";
+
   bool isSignedIn() const;
+  // Posts a value to a leaderboard; does nothing while signed out.
+  void submitScore(const std::string& identifier, int64_t value);
   void saveSnapshot(const std::string& SnapShotName, bool CreateifMissing,
                     const std::vector<uint8_t>& data, const std::string& description,
                     ConflictPolicy conflictPolicy, int64_t playedTimeMilliseconds,
@@ -33,4 +45,5 @@ class MyGoogleServices : public eng::Component {
 
  private:
   void SignInFinished(bool succeeded);
+  void WczytajTablice();
 };

@@ -1,8 +1,12 @@
 #include "services/MyIronSource.h"
 
+#include "core/FlowLinks.h"
 #include "core/HubLinks.h"
+#include "core/RunCounters.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/TypeRegistry.h"
 
 REGISTER_COMPONENT(MyIronSource);
@@ -51,10 +55,18 @@ void MyIronSource::ShowRewardAds(RewardType Ktora) {
 }
 
 bool MyIronSource::isInterstitialReady() const { return false; }
-bool MyIronSource::isRewardedVideoAvailable() const { return false; }
+bool MyIronSource::isRewardedVideoAvailable() const { return TestVideoReady; }
 
+// A revive is stocked and, while the offer is still up, spent at once; a late reward only
+// stocks it. The doubling needs a results screen.
 void MyIronSource::RewardedVideoAdRewardedEvent() {
-  if (JakaNagroda == RewardType::Revive) HubLinks::DodajRevive();
+  if (JakaNagroda == RewardType::Revive) {
+    HubLinks::DodajRevive();
+    eng::RunSummary::Add(RunCounters::ReviveVideo, 1);
+    if (eng::GameObject* popup = FlowLinks::OknoPupUpp()) popup->SendMessage("KupioneRevive");
+  } else if (JakaNagroda == RewardType::DubleCoin && EkranWynikow && PodwojenieWyniku) {
+    if (eng::Sequence s = PodwojenieWyniku(); s.valid()) StartSequence(std::move(s));
+  }
 }
 
 void MyIronSource::RewardedVideoAdClosedEvent() { eng::Log::Debug("RewardedVideoAdClosedEvent"); }

@@ -14,6 +14,12 @@ class MyIronSource : public eng::Component {
   enum class RewardType : int { Revive = 0, DubleCoin = 1, None = 2 };
 
   inline static eng::Ref<MyIronSource> instance;
+  // Tests make a rewarded video available with this; the game has no ad network yet.
+  inline static bool TestVideoReady = false;
+  // The results screen on show and the doubling of a run's coins, both set by the
+  // screen; the doubling runs here, so that it finishes even when the screen goes first.
+  inline static eng::Ref<eng::Component> EkranWynikow;
+  inline static eng::Sequence (*PodwojenieWyniku)() = nullptr;
 
   bool CzyJestWczytanaReklama = false;
   RewardType JakaNagroda = RewardType::None;

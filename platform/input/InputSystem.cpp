@@ -266,6 +266,8 @@ void InputSystem::OnSceneReload() {
   for (auto& f : fingers_) {
     if (f.owner == Owner::World) f.owner = Owner::Silent;
   }
+  // A window that was open is gone without closing; gestures must not stay off with it.
+  gesturesEnabled_ = true;
 }
 
 }  // namespace eng

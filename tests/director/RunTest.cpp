@@ -107,15 +107,16 @@ class RunEnd : public MenuFlow {
 
 TEST_F(RunEnd, TheResultsBankTheRunOnceAndSaveAndTheNextButtonComes) {
   DoSmoka();
-  Pd().TotalCoin = 100;
+  Inventory::instance->SetTotalCoin(100);  // the coins the results add to
   Pm().SetCoinCollected(37);
   Pm().MozgiCollected = 4;
   const DataCr::PlayerData przed = OnDisk(dir);
   Koniec();
   ASSERT_TRUE(RunUntil(
       engine, [] { return static_cast<bool>(Wynik::instance); }, 300));
+  engine.RunFrames(15);  // banking comes 0.2 s after the screen
   DataCr::PlayerData po = OnDisk(dir);
-  EXPECT_EQ(po.Kroki, przed.Kroki + 1) << "one save by the results";
+  EXPECT_EQ(po.Kroki, przed.Kroki + 1) << "one save by the banking";
   EXPECT_EQ(po.TotalCoin, 137);
   EXPECT_EQ(po.ZebraneMozgi, przed.ZebraneMozgi + 4);
   EXPECT_EQ(po.IleRazyEnd, przed.IleRazyEnd + 1);

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "director/LewelMenager.h"
 #include "director/Master.h"
 #include "frontend/AutoPlay.h"
+#include "frontend/Wynik.h"
 #include "platform/core/Random.h"
 #include "tests/director/FlowFixture.h"
 
@@ -44,15 +46,16 @@ TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughADeathToASecondRun) {
       << Modes();
   EXPECT_EQ(Modes().find("Reset,Start,NoweIntro,Gra"), 0u) << "the first launch tells the story";
   EXPECT_EQ(eng::RunSummary::Get(RunCounters::Deaths), 1) << line;
-  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Revives), 0) << "the offer was declined";
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Revives), 0) << "the offer's clock ran out";
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::ReviveExpired), 1);
   EXPECT_EQ(eng::RunSummary::Get(RunCounters::Runs), 1);
   EXPECT_GT(eng::RunSummary::Get(RunCounters::Distance), 50);
   EXPECT_GT(eng::RunSummary::Get(RunCounters::Jumps), 0);
   EXPECT_GT(eng::RunSummary::Get(RunCounters::Underground), 2.5) << "it died digging";
-  EXPECT_GE(player.nacisniete(), 5) << "tutorial, revive, next, back, play";
+  EXPECT_GE(player.nacisniete(), 4) << "tutorial, next, back, play";
 
   const DataCr::PlayerData pd = OnDisk(dir);
-  EXPECT_EQ(pd.Kroki, 3) << "made, the story, the results";
+  EXPECT_EQ(pd.Kroki, 4) << "made, the story, the banking, the results' last save";
   EXPECT_EQ(pd.IleRazyEnd, 1);
   EXPECT_TRUE(pd.Tutorial);
   EXPECT_TRUE(DataCr::instance->InstDataKlas->Tutorial);
@@ -72,6 +75,90 @@ TEST_F(Autoplay, TheSameSeedPlaysTheSameGame) {
     line = eng::RunSummary::Line();
   }
   EXPECT_EQ(lines[0], lines[1]);
+}
+
+// A profile the game's own profile code writes: the story and the tutorial seen, coins
+// plenty, level 4, and the world `swiat` with its six bulbs and its brain quota.
+void Przygotuj(const fs::path& dir, int swiat, bool wszystkie) {
+  DataCr::PlayerData pd;
+  pd.Reset();
+  pd.Kroki = 1;
+  pd.Intro = true;
+  pd.Tutorial = true;
+  pd.TotalCoin = 20000;
+  pd.LevelZdobyty = 4;
+  pd.WybranySwiat = swiat;
+  pd.KeyForMachine[static_cast<size_t>(swiat)] = 6;
+  pd.ZebraneMozgi = 500;
+  for (int w = 0; w < 4; ++w) pd.OdlokwaneSwiaty[static_cast<size_t>(w)] = wszystkie || w == 0;
+  pd.ByloOutro = false;
+  const std::vector<uint8_t> bytes = player_data_file::Encode(pd);
+  std::string error;
+  ASSERT_TRUE(eng::WriteFileAtomically(dir / "Data_KV7.XML", bytes, &error)) << error;
+}
+
+// A prepared profile at the end of world 0: the autoplay buys the revive, closes the
+// rating request, starts the time machine and goes on to the store in world 1.
+TEST_F(Autoplay, APreparedProfileTravelsToTheNextWorld) {
+  Przygotuj(dir, 0, false);
+  RunCounters::Register();
+  eng::Application::ClearQuit();
+  eng::Engine engine;
+  AutoPlay player(engine, 1);
+  eng::Random::Seed(1);
+  engine.scenes().LoadScene("Main");
+  int rateApp = 0;
+  bool bylo = false, nextPoPodrozy = false;
+  ASSERT_TRUE(RunUntil(
+      engine,
+      [&] {
+        const bool jest = Flow().OknoOtwarte && Flow().OknoOtwarte->name() == "WinRateApp";
+        rateApp += jest && !bylo;
+        bylo = jest;
+        if (eng::RunSummary::Get(RunCounters::Travels) > 0 && Flow().BtnNext->activeSelf()) {
+          nextPoPodrozy = true;
+        }
+        return Modes().find("KoniecGry,Store") != std::string::npos;
+      },
+      60 * 600))
+      << Modes();
+  const std::string line = eng::RunSummary::Line();
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::ReviveCoins), 1) << line;
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::ReviveOffers), 1) << line;
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::ReviveVideo), 0) << line;
+  EXPECT_EQ(rateApp, 1);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Machine), 1) << line;
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Travels), 1) << line;
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::World), 1) << line;
+  EXPECT_TRUE(nextPoPodrozy);
+  EXPECT_EQ(OnDisk(dir).WybranySwiat, 1);
+}
+
+// The last world finished with every world unlocked and the ending not seen: the ending
+// is on disk as soon as the travel sets it, and the flow plays it.
+TEST_F(Autoplay, APreparedLastWorldEndsInTheStory) {
+  Przygotuj(dir, 3, true);
+  RunCounters::Register();
+  eng::Application::ClearQuit();
+  eng::Engine engine;
+  AutoPlay player(engine, 2);
+  eng::Random::Seed(2);
+  engine.scenes().LoadScene("Main");
+  // The flow takes the flag at once (it clears it on entry, saved later): the file has it.
+  bool naDysku = false, sprawdzone = false;
+  ASSERT_TRUE(RunUntil(
+      engine,
+      [&] {
+        if (!sprawdzone && eng::RunSummary::Get(RunCounters::Travels) > 0) {
+          sprawdzone = true;
+          naDysku = OnDisk(dir).Outro;
+        }
+        return Modes().find(",Outro") != std::string::npos;
+      },
+      60 * 600))
+      << Modes();
+  EXPECT_TRUE(naDysku);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Travels), 1);
 }
 
 }  // namespace

@@ -83,11 +83,11 @@ TEST(DragonContent, TheRunEndsScreensAndCrates) {
   auto revive = engine.resources().LoadPrefab("Interface/RevivePOPUP");
   ASSERT_TRUE(revive);
   EXPECT_NE(revive->root()->GetComponent<Revive_PopUp>(), nullptr);
-  eng::Transform* koniec = revive->root()->transform().Find("Kont/BtnKoniec");
-  ASSERT_NE(koniec, nullptr);
-  const auto* b = koniec->gameObject().GetComponent<eng::UIButton>();
-  ASSERT_TRUE(b && !b->onClick.empty());
-  EXPECT_EQ(b->onClick.front().method, "ZakonczGre") << "the offer can be declined";
+  // The offer ends by its clock: a coin button and a video button, no end button.
+  const Revive_PopUp* popup = revive->root()->GetComponent<Revive_PopUp>();
+  ASSERT_TRUE(popup->BtnReviveN && popup->BtnReviveAds && popup->TextZegar);
+  EXPECT_TRUE(popup->BtnReviveN->gameObject().GetComponent<eng::UIButton>());
+  EXPECT_FALSE(revive->root()->transform().Find("Kont/BtnKoniec"));
   for (const char* crate : {"PickUp/SkrzynkaRig", "PickUp/SkrzynkaRigSpace"}) {
     auto p = engine.resources().LoadPrefab(crate);
     ASSERT_TRUE(p) << crate;
