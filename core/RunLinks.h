@@ -98,7 +98,5 @@ int IleRazySejff();
 void DodajSejf();
 float TimeSejf();
 void UstawTimeSejf(float czas);
-// The player's conquered level (0 without an inventory).
-int LewelZdobytyT();
 
 }  // namespace RunLinks

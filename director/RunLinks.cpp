@@ -172,6 +172,4 @@ float TimeSejf() { return Pm() ? Pm()->TimeSejf : 0.0f; }
 void UstawTimeSejf(float czas) {
   if (Pm()) Pm()->TimeSejf = czas;
 }
-int LewelZdobytyT() { return Inventory::instance ? Inventory::instance->LewelZdobytyT : 0; }
-
 }  // namespace RunLinks
