@@ -26,15 +26,23 @@ inline constexpr eng::WholeCount RammedEnemies{"rammed_enemies"};
 inline constexpr eng::WholeCount RammedCars{"rammed_cars"};
 inline constexpr eng::WholeCount RammedFlyers{"rammed_flyers"};
 inline constexpr eng::WholeCount RammedAnimals{"rammed_animals"};
+inline constexpr eng::WholeCount ThemeChanges{"theme_changes"};  // colour sets applied
+inline constexpr eng::WholeCount Themed{"themed"};         // list elements the last change painted
+inline constexpr eng::WholeCount Planes{"planes"};         // far planes placed by every layer
+inline constexpr eng::WholeCount PlanesMax{"planes_max"};  // most planes alive in one layer
+inline constexpr eng::WholeCount Stains{"stains"};         // slime and lava stains on the dragon
+inline constexpr eng::WholeCount Puddles{"puddles"};       // puddles left by droplets
+inline constexpr eng::WholeCount FieldPulses{"field_pulses"};  // blue planet fields on
+inline constexpr eng::WholeCount Scorches{"scorches"};         // orange planet scorch marks
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,      Revives,       Modes,      Runs,
-    Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
-    SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
-    Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   Frames,      GameSeconds,
+    SlowMo,       Deaths, Revives,        Modes,           Runs,       Distance,     Jumps,
+    Underground,  Stalls, SegmentsPlaced, SegmentsRemoved, Collapsed,  Broken,       Blasts,
+    Decals,       Safes,  DragonBombs,    RammedEnemies,   RammedCars, RammedFlyers, RammedAnimals,
+    ThemeChanges, Themed, Planes,         PlanesMax,       Stains,     Puddles,      FieldPulses,
+    Scorches,     Frames, GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/RunCounters.h"
 #include "core/ExtRandom.h"
+#include "core/RunCounters.h"
 #include "director/AudioManager.h"
 #include "director/DataCr.h"
 #include "director/FlowCamera.h"
@@ -29,12 +29,12 @@
 #include "frontend/Wynik.h"
 #include "frontend/strona.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -48,6 +48,7 @@
 #include "services/Achivments.h"
 #include "services/AndroidSkr.h"
 #include "world/GradientBackground.h"
+#include "world/Plan_Spam.h"
 #include "world/Wieza.h"
 #include "world/zamek.h"
 
@@ -556,8 +557,18 @@ eng::Sequence IntMenager::Wyjscie_Z_wiezyE() {
   widgets_->SchowajPaneleWyniku();
   SetVisible(BtnNext, false);
 
-  // The background planes' spawners come with the backdrop; until then there is no pool
-  // of theirs to wait for (CzekajNaPule).
+  // The far layers come back once their fresh pools are there.
+  if (Master::instance) {
+    std::vector<eng::Ref<Plan_Spam>> plany = Master::instance->PLANY;
+    for (auto& plan : plany) {
+      if (!plan) continue;
+      bool jest = false;
+      co_await CzekajNaPule(plan->PoolName, 5, &jest);
+      if (!plan) continue;
+      if (eng::SpawnPool* p = plan->Pula()) p->DespawnAll();
+      plan->Stop = false;
+    }
+  }
 
   ZamknijBtnWInt();
   if (PanelTloInt) {
@@ -603,6 +614,14 @@ eng::Sequence IntMenager::WyczyscPooleE() {
   }
   if (Master::instance) Master::instance->PoolP = holder;
   eng::Log::Debug("Zaraz bede resetowal Plany");
+  if (Master::instance) {
+    for (auto& plan : Master::instance->PLANY) {
+      if (!plan) continue;
+      if (eng::SpawnPool* p = plan->Pula()) p->DespawnAll();
+      plan->Reset();
+      plan->Stop = true;
+    }
+  }
   eng::Log::Debug("Zararesetowaelm");
 }
 

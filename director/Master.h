@@ -46,6 +46,7 @@ class UISprite;
 }  // namespace eng
 
 class BossCar;
+class Plan_Spam;
 
 class Master : public eng::Component, public EffectServiceFields, public PositionalSoundFields {
  public:
@@ -136,6 +137,9 @@ class Master : public eng::Component, public EffectServiceFields, public Positio
   eng::AssetRef<AudioEvent> AudioZombiSmiech{"Data/Sounds/AudioZombiSmiech"};
   eng::AssetRef<AudioEvent> EnemyRyk{"Data/Sounds/EnemyRyk"};
   eng::AssetRef<AudioEvent> ZombiJump{"Data/Sounds/ZombiJump"};
+
+  // The far background layers' streamers, reset between runs by the game flow.
+  std::vector<eng::Ref<Plan_Spam>> PLANY;
 
   // ---- time ----
   float _time() const { return _timeT; }
