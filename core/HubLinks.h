@@ -61,6 +61,8 @@ void UstawIntro(bool intro);
 // A story scene is playing.
 bool Intro();
 void ZapiszObiektPooli(eng::Transform& t);
+// Fluid surfaces in the world: one more (+1) or one fewer (-1).
+void ZmienListaMaterialowFluid(int zmiana);
 // Written by a killer just before it spawns the corpse.
 void UstawDethSkinName(const std::string& skin);
 

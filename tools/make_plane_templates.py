@@ -240,7 +240,9 @@ def sky_plane(world, name, index):
     if index == 0:
         children.append(mesh("Slonce", ellipse(width * 0.6, 9.5, 1.6, 1.6, n=24), order + 2))
         roles["Slonce"].append("Slonce")
-        glow = mesh("GlowNieba", ellipse(width * 0.6, 9.5, 4.5, 4.5, n=24), order + 1, alpha="60")
+        glow = mesh("GlowNieba", ellipse(width * 0.6, 9.5, 5.5, 5.5, n=24), order + 1)
+        # Bright at the sun, gone at the rim.
+        glow["components"][0]["colors"] = ["#ffffffff"] + ["#ffffff00"] * 25
         children.append(glow)
     if world == 2 and index == 1:
         for k, (px, py, r) in enumerate(((width * 0.3, 9.0, 2.2), (width * 0.75, 11.0, 1.2))):
