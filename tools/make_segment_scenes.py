@@ -29,6 +29,8 @@ import random
 import re
 import zlib
 
+import segment_hazards
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -292,6 +294,7 @@ def segment(name):
         "position": [trig_x, r2(height_at(top, trig_x) + 3), 0],
         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [2, 6]}],
     })
+    segment_hazards.dress(name, world, kind, top, length, content, used)
 
     lewel = {
         "type": "Lewel",
