@@ -39,7 +39,8 @@ void PartRaioAktiv::Zderzenie(eng::GameObject& other) {
   for (int i = 0; i < n && i < static_cast<int>(collisionEvents.size()); ++i) {
     eng::Vec2 p = collisionEvents[static_cast<size_t>(i)].intersection;
     if (EffectService* e = EffectService::instance) e->DymSpam({p.x, p.y, 0}, 1, 2, {0, 1, 0, 1});
-    float vol = PositionalSound::instance ? PositionalSound::instance->OdlVel(transform().position()) : 1;
+    float vol =
+        PositionalSound::instance ? PositionalSound::instance->OdlVel(transform().position()) : 1;
     AudioLinks::Audio1FromString("Splash", eng::Random::Range(0.8f, 1.22f), vol);
     if (!pool || PlamaLawaPref.empty()) continue;
     eng::Quat obrot = eng::Quat::Euler(0, 0, static_cast<float>(eng::Random::Range(0, 360)));
