@@ -53,6 +53,7 @@ struct Named {
 inline constexpr Named All[] = {
     {"Default", Default},
     {"DragonDive", DragonDive},
+    {"Sky", Sky},
     {"Neutral", Neutral},
     {"Debris", Debris},
     {"Bricks", Bricks},

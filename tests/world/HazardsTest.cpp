@@ -141,7 +141,9 @@ TEST_F(Stains, OnlyAPartThatCanBeHurtAndFadesStainsTakesOne) {
     EXPECT_EQ(c->gameObject().childCount(), p.plam) << p.tag << p.maska << p.niesmiertelny;
     EXPECT_EQ(eng::RunSummary::Get(RunCounters::Stains), p.plam);
     EXPECT_EQ(ach->DotknalLawy, p.dotknal) << p.tag << p.maska << p.niesmiertelny;
-    if (p.dotknal && !p.maska) EXPECT_TRUE(log.Mentions("Brak nalozonego skryptu PlumMaska"));
+    if (p.dotknal && !p.maska) {
+      EXPECT_TRUE(log.Mentions("Brak nalozonego skryptu PlumMaska"));
+    }
   }
 }
 
