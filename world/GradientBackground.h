@@ -152,6 +152,8 @@ class GradientBackground : public eng::Component {
   int ZarejestrowaneElementy();
   // Drops handles whose objects are gone.
   void UsunMartwe();
+  // The lists of renderers (every list but the registrants' own).
+  std::vector<Lista*> ListyRenderow();
 
   template <class L, class T>
   static void Dolacz(L& lista, T* e) {
@@ -179,6 +181,5 @@ class GradientBackground : public eng::Component {
   eng::Sequence ThunderFlash();
   void ZbudujStareListy();
   void WyczyscListy();
-  std::vector<Lista*> ListyRenderow();
   int malowane_ = 0;
 };
