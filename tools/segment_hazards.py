@@ -36,7 +36,8 @@ def _height_at(top, x):
     return top[-1][1]
 
 
-def _theme_ground(ground):
+def theme_ground(ground):
+    """The ground in the theme's fill and edge colours (the castle's ground as well)."""
     ground["components"].append({"type": "TereinKolor"})
     for c in ground["components"]:
         if c.get("type") == "MeshRenderer2D":
@@ -48,6 +49,7 @@ def _theme_ground(ground):
         for c in child["components"]:
             if c.get("type") == "MeshRenderer2D":
                 c["color"] = WHITE
+    return ground
 
 
 def _theme_strip(name, strip):
@@ -107,7 +109,7 @@ def dress(name, world, kind, top, length, content, used):
     rng = random.Random(zlib.crc32(("theme/" + name).encode("utf-8")))
     for obj in content:
         if obj.get("name") == "Teren":
-            _theme_ground(obj)
+            theme_ground(obj)
         elif obj.get("name", "").startswith("Plan_"):
             _theme_strip(name, obj)
 
