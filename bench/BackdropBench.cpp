@@ -45,17 +45,19 @@ struct Backdrop {
     cam->orthographicSize = 9;
     gb = eng::CreateGameObject("GradientBackground")->AddComponent<GradientBackground>();
     // Walls, windows, glows, glints and terrain in the proportions of a busy street.
-    GradientBackground::Lista* listy[] = {&gb->Mur,     &gb->MurTk2,       &gb->MurSVG,
-                                         &gb->OknaTk2, &gb->OknaWhiteTk2, &gb->GlowTk2,
-                                         &gb->BlikLight, &gb->BlikShadow, &gb->MatFillList};
+    GradientBackground::Lista* listy[] = {&gb->Mur,       &gb->MurTk2,       &gb->MurSVG,
+                                          &gb->OknaTk2,   &gb->OknaWhiteTk2, &gb->GlowTk2,
+                                          &gb->BlikLight, &gb->BlikShadow,   &gb->MatFillList};
     eng::GameObject* kont = eng::CreateGameObject("Renderery");
     for (int i = 0; i < 3000; ++i) {
       auto* r = eng::CreateGameObject("r", &kont->transform())->AddComponent<eng::MeshRenderer2D>();
       listy[i % 9]->emplace_back(r);
     }
     px = eng::CreateGameObject("MyParalaxa")->AddComponent<MyParalaxa>();
-    const char* warstwy[][2] = {
-        {"PlanNiebo", "Niebo_A"}, {"PlanMiasto2", "Miasto2_A"}, {"PlanMiasto4", "Miasto4_A"}, {"PlanMiasto5", "Miasto5_A"}};
+    const char* warstwy[][2] = {{"PlanNiebo", "Niebo_A"},
+                                {"PlanMiasto2", "Miasto2_A"},
+                                {"PlanMiasto4", "Miasto4_A"},
+                                {"PlanMiasto5", "Miasto5_A"}};
     for (auto& w : warstwy) {
       eng::GameObject* o = eng::CreateGameObject(w[0]);
       o->SetActive(false);
