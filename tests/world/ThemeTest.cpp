@@ -19,6 +19,10 @@
 #include "world/BudKolor.h"
 #include "world/GradientBackground.h"
 #include "world/KolorPlan1.h"
+#include "world/Kolorowanka.h"
+#include "world/PodajKolTeren.h"
+#include "world/PodajKolor.h"
+#include "world/PodajLight.h"
 #include "world/PodajTiledKolorSet.h"
 
 namespace {
@@ -326,6 +330,33 @@ TEST_F(Theme, AFarPlaneRegistersByItsPlaneNumber) {
   EXPECT_EQ(gb->ChmuraTk2_P2.size(), 1u);
   eng::Destroy(plan);
   engine.RunFrames(1);
+  EXPECT_EQ(gb->ZarejestrowaneElementy(), 0);
+}
+
+TEST_F(Theme, SomeRegistrantsPaintAtOnceAndOthersWaitForTheNextChange) {
+  Swiaty({A});
+  gb->SetColMur(Szary(0.3f));
+  gb->SetMatFillKolor({0.2f, 0.4f, 0.6f, 1});
+  auto* o = eng::CreateGameObject("Dom");
+  o->SetActive(false);
+  auto* kolor = Render("kolor");
+  auto* cien = Render("cien");
+  auto* swiatlo = Render("swiatlo");
+  o->AddComponent<PodajKolor>()->Sprajkt = kolor;
+  o->AddComponent<PodajKolTeren>()->Sprajkt = cien;
+  o->AddComponent<PodajLight>()->MojSprajt = swiatlo;
+  auto* kw = o->AddComponent<Kolorowanka>();
+  auto* svk = Render("SVK_Mur");
+  kw->SVG_Kolorowane.emplace_back(svk);
+  kw->KolorSVGDoKol.push_back(Szary(0.5f));
+  swiatlo->color = Color::red();
+  o->SetActive(true);
+  ExpectColor(kolor->color, Szary(0.3f), "wall at once");
+  ExpectColor(cien->color, {0.2f, 0.4f, 0.6f, 0.5f}, "terrain shadow at once");
+  ExpectColor(svk->color, Szary(0.15f), "own tint times the wall at once");
+  ExpectColor(swiatlo->color, Color::red(), "window light waits for a change");
+  EXPECT_EQ(gb->KolorowankaLista.size(), 1u);
+  o->SetActive(false);
   EXPECT_EQ(gb->ZarejestrowaneElementy(), 0);
 }
 
