@@ -152,9 +152,11 @@ void EffectService::Zglos(const std::string& co) {
   eng::Log::Warning("Master: no ", co, "; the effect is skipped");
 }
 
-// The colour theme's current wall colour, so that debris matches the buildings; until the
-// theme service keeps one, debris keeps the caller's colour.
-eng::Color EffectService::KolorMuru() { return eng::Color::white(); }
+// The colour theme's current wall colour, so that debris matches the buildings; without
+// a theme, debris keeps the caller's colour.
+eng::Color EffectService::KolorMuru() const {
+  return hub_.kolorMuru ? hub_.kolorMuru() : eng::Color::white();
+}
 
 eng::Transform* EffectService::Sprajt(eng::GameObject& o) {
   if (auto* r = o.GetComponentInChildren<eng::Renderer>(true)) return &r->transform();

@@ -112,8 +112,9 @@ class EffectService {
     // The coin clip `nazwa` on the second bank at a random pitch; the fourth bank's clip.
     std::function<void(const std::string& nazwa)> monetaNaBanku2;
     std::function<void(const std::string& nazwa)> klipNaBanku4;
-    std::function<void()> mozg;       // one brain more for the run
-    std::function<void(int)> punkty;  // points for the run's score
+    std::function<void()> mozg;             // one brain more for the run
+    std::function<void(int)> punkty;        // points for the run's score
+    std::function<eng::Color()> kolorMuru;  // the colour theme's wall colour
   };
 
   // The service of the running hub; null while there is none.
@@ -195,7 +196,7 @@ class EffectService {
   void Przelot(const eng::TemplateRef& szablon, eng::Vec3 Poz);
   void Zglos(const std::string& co);
   static eng::Transform* Sprajt(eng::GameObject& o);
-  static eng::Color KolorMuru();
+  eng::Color KolorMuru() const;
   eng::Sequence BombaDragonaE();
 
   PositionalSound& dzwieki_;

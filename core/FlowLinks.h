@@ -22,6 +22,8 @@ void SetMyState(GameMode mode);
 // The input lock: set while a mode sequence must not be interrupted.
 bool WczytujeCZekaj();
 void UstawWczytujeCZekaj(bool on);
+// The flow is moving the camera to a preset (the run's start, the way to the menu).
+bool AnimujeKamere();
 
 // The menu buttons; `o` is the pressed button.
 void BtnMenyGlowne(eng::GameObject* o);

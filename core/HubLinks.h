@@ -68,6 +68,8 @@ bool Intro();
 void ZapiszObiektPooli(eng::Transform& t);
 // Every killer item in play; nullptr without a hub.
 std::vector<eng::Ref<eng::GameObject>>* KillerItemList();
+// Fluid surfaces in the world: one more (+1) or one fewer (-1).
+void ZmienListaMaterialowFluid(int zmiana);
 // Written by a killer just before it spawns the corpse.
 void UstawDethSkinName(const std::string& skin);
 

@@ -26,6 +26,7 @@ constexpr eng::LayerMask operator|(eng::LayerMask m, Layer b) { return m.bits | 
 
 inline constexpr Layer Default{0};
 inline constexpr Layer DragonDive{2};  // the dragon's second collider while it dives
+inline constexpr Layer Sky{4};         // the sky gradient, drawn by the sky camera alone
 inline constexpr Layer Neutral{8};
 inline constexpr Layer Debris{9};
 inline constexpr Layer Bricks{10};
@@ -52,6 +53,7 @@ struct Named {
 inline constexpr Named All[] = {
     {"Default", Default},
     {"DragonDive", DragonDive},
+    {"Sky", Sky},
     {"Neutral", Neutral},
     {"Debris", Debris},
     {"Bricks", Bricks},

@@ -40,6 +40,15 @@ inline constexpr eng::WholeCount X2Offers{"x2_offers"};
 inline constexpr eng::WholeCount Machine{"machine"};  // screens whose machine became ready
 inline constexpr eng::WholeCount Travels{"travels"};
 inline constexpr eng::WholeCount World{"world"};  // the current world at the end
+// The colour themes, the far planes and the hazards.
+inline constexpr eng::WholeCount ThemeChanges{"theme_changes"};  // colour sets applied
+inline constexpr eng::WholeCount Themed{"themed"};         // list elements the last change painted
+inline constexpr eng::WholeCount Planes{"planes"};         // far planes placed by every layer
+inline constexpr eng::WholeCount PlanesMax{"planes_max"};  // most planes alive in one layer
+inline constexpr eng::WholeCount Stains{"stains"};         // slime and lava stains on the dragon
+inline constexpr eng::WholeCount Puddles{"puddles"};       // puddles left by droplets
+inline constexpr eng::WholeCount FieldPulses{"field_pulses"};  // blue planet fields on
+inline constexpr eng::WholeCount Scorches{"scorches"};         // orange planet scorch marks
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
@@ -50,8 +59,9 @@ inline constexpr eng::SummaryCounter kLine[] = {
     Safes,           DragonBombs,  RammedEnemies, RammedCars,   RammedFlyers,
     RammedAnimals,   Results,      BankedCoins,   BankedBrains, BankedBulbs,
     Records,         ReviveOffers, ReviveExpired, ReviveCoins,  ReviveVideo,
-    X2Offers,        Machine,      Travels,       World,        Frames,
-    GameSeconds,
+    X2Offers,        Machine,      Travels,       World,        ThemeChanges,
+    Themed,          Planes,       PlanesMax,     Stains,       Puddles,
+    FieldPulses,     Scorches,     Frames,        GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

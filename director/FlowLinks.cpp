@@ -22,6 +22,8 @@ void SetMyState(GameMode mode) {
 
 bool WczytujeCZekaj() { return Flow() && Flow()->WczytujeCZekaj; }
 
+bool AnimujeKamere() { return Flow() && Flow()->AnimujeKamere; }
+
 void UstawWczytujeCZekaj(bool on) {
   if (IntMenager* f = Flow()) f->WczytujeCZekaj = on;
 }

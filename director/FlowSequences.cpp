@@ -49,6 +49,7 @@
 #include "services/Achivments.h"
 #include "services/AndroidSkr.h"
 #include "world/GradientBackground.h"
+#include "world/Plan_Spam.h"
 #include "world/Wieza.h"
 #include "world/zamek.h"
 
@@ -558,8 +559,18 @@ eng::Sequence IntMenager::Wyjscie_Z_wiezyE() {
   widgets_->SchowajPaneleWyniku();
   SetVisible(BtnNext, false);
 
-  // The background planes' spawners come with the backdrop; until then there is no pool
-  // of theirs to wait for (CzekajNaPule).
+  // The far layers come back once their fresh pools are there.
+  if (Master::instance) {
+    std::vector<eng::Ref<Plan_Spam>> plany = Master::instance->PLANY;
+    for (auto& plan : plany) {
+      if (!plan) continue;
+      bool jest = false;
+      co_await CzekajNaPule(plan->PoolName, 5, &jest);
+      if (!plan) continue;
+      if (eng::SpawnPool* p = plan->Pula()) p->DespawnAll();
+      plan->Stop = false;
+    }
+  }
 
   ZamknijBtnWInt();
   if (PanelTloInt) {
@@ -605,6 +616,14 @@ eng::Sequence IntMenager::WyczyscPooleE() {
   }
   if (Master::instance) Master::instance->PoolP = holder;
   eng::Log::Debug("Zaraz bede resetowal Plany");
+  if (Master::instance) {
+    for (auto& plan : Master::instance->PLANY) {
+      if (!plan) continue;
+      if (eng::SpawnPool* p = plan->Pula()) p->DespawnAll();
+      plan->Reset();
+      plan->Stop = true;
+    }
+  }
   eng::Log::Debug("Zararesetowaelm");
 }
 

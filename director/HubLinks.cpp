@@ -19,6 +19,10 @@ Master* Hub() { return Master::instance; }
 
 bool JestHub() { return Hub() != nullptr; }
 
+void ZmienListaMaterialowFluid(int zmiana) {
+  if (Master* m = Hub()) m->ListaMaterialowFluid += zmiana;
+}
+
 float _time() { return Hub() ? Hub()->_time() : 0.0f; }
 void SlowMooo(float TimeToSlow, float _Time) {
   if (Hub()) Hub()->SlowMooo(TimeToSlow, _Time);

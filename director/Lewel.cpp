@@ -1,5 +1,7 @@
 #include "director/Lewel.h"
 
+#include "world/MyParalaxa.h"
+
 #include "core/ExtensionMethods.h"
 #include "core/Layers.h"
 #include "core/RunCounters.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
+#include "world/MyParalaxa.h"
 #include "world/SpamBud.h"
 #include "world/Wieza.h"
 #include "world/zamek.h"
@@ -81,8 +84,11 @@ void Lewel::Awake() {
 }
 
 void Lewel::OnDisable() {
-  // The planes leave the parallax lists with their segment; the parallax service comes
-  // with the backdrop.
+  // The planes leave the parallax lists with their segment.
+  MyParalaxa* px = MyParalaxa::instance;
+  if (!px || PlanParalax.empty()) return;
+  MyParalaxa::Usun(px->Plan6, PlanParalax[0].get());
+  if (PlanParalax.size() > 1) MyParalaxa::Usun(px->Plan7, PlanParalax[1].get());
 }
 
 eng::Sequence Lewel::StartF() {
@@ -116,6 +122,15 @@ eng::Sequence Lewel::StartF() {
       } else {
         // More planes than the run hub has scales for: the plane keeps its own.
         eng::Log::Debug("Lewel ", ScenName, ": no scale for plane ", i, ", kept as authored");
+      }
+      // The segment's own far planes start where the parallax would have carried them.
+      MyParalaxa* px = MyParalaxa::instance;
+      if (i < 2 && px && px->cam) {
+        float f = i == 0 ? px->parralaxaScale6 : px->parralaxaScale7;
+        eng::Vec3 p = plan->position();
+        eng::Vec3 c = px->cam->position();
+        plan->SetPosition({p.x + (p.x - c.x) * f, p.y + (p.y - c.y) * f, p.z});
+        (i == 0 ? px->Plan6 : px->Plan7).emplace_back(plan);
       }
     }
     if (Logo && Master::instance && IntMenager::instance) {

@@ -30,6 +30,8 @@
 #include "player/Dragon.h"
 #include "player/Player.h"
 #include "services/Achivments.h"
+#include "world/GradientBackground.h"
+#include "world/Plan_Spam.h"
 
 REGISTER_COMPONENT(Master);
 
@@ -68,6 +70,7 @@ void Master::Fields(eng::FieldVisitor& v) {
   v("AudioZombiSmiech", AudioZombiSmiech);
   v("EnemyRyk", EnemyRyk);
   v("ZombiJump", ZombiJump);
+  v("PLANY", PLANY);
   v("AudioBrick", AudioBrick);
   v("AudioZombieAtak", AudioZombieAtak);
   v("AudioFryy", AudioFryy);
@@ -274,6 +277,11 @@ EffectService::Hub Master::HubEfektow() {
     if (PlayerManager::instance) PlayerManager::instance->MozgiCollected += 1;
   };
   h.punkty = [this](int ile) { ScoreT += ile; };
+  // Debris, leaves and bricks take the theme's wall colour; white without a theme.
+  h.kolorMuru = [] {
+    return GradientBackground::instance ? GradientBackground::instance->ColMurTemp
+                                        : eng::Color::white();
+  };
   return h;
 }
 

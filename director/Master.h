@@ -46,6 +46,7 @@ class UISprite;
 }  // namespace eng
 
 class BossCar;
+class Plan_Spam;
 
 class Master : public eng::Component, public EffectServiceFields, public PositionalSoundFields {
  public:
@@ -140,6 +141,8 @@ class Master : public eng::Component, public EffectServiceFields, public Positio
   // Breakable props: the safe a window may drop (its wall-scrap decal SVG_skrawek is
   // among the effect templates).
   eng::TemplateRef SejfBOnus{"P/SejfBOnus"};
+  // The far background layers' streamers, reset between runs by the game flow.
+  std::vector<eng::Ref<Plan_Spam>> PLANY;
 
   // ---- time ----
   float _time() const { return _timeT; }

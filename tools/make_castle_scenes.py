@@ -18,6 +18,7 @@ Run from the repository root: python3 tools/make_castle_scenes.py
 import os
 
 from make_segment_scenes import ground, write
+from segment_hazards import theme_ground
 
 WORLDS = 4
 CASTLES = 6
@@ -79,7 +80,7 @@ def ground_body(world):
     """The solid ground under the whole segment, from a little before it to its end,
     flat at height 0 and drawn as the run's segments draw theirs, so the first of them
     joins it without a step or a seam."""
-    return ground(world, [(-8.0, 0.0), (float(LENGTH), 0.0)])
+    return theme_ground(ground(world, [(-8.0, 0.0), (float(LENGTH), 0.0)]))
 
 
 def ref(root, path):

@@ -32,6 +32,7 @@ import zlib
 import make_building_templates
 import segment_fixtures
 import segment_props
+import segment_hazards
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -299,8 +300,9 @@ def segment(name):
         "position": [trig_x, r2(height_at(top, trig_x) + 3), 0],
         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [2, 6]}],
     })
-
     segment_fixtures.add(name, world, kind, top, length, content, points, spam_refs, used, ground)
+    # last: it themes the ground as the fixtures left it and keeps clear of everything
+    segment_hazards.dress(name, world, kind, top, length, content, used)
 
     lewel = {
         "type": "Lewel",
