@@ -113,19 +113,24 @@ def dress(name, world, kind, top, length, content, used):
         elif obj.get("name", "").startswith("Plan_"):
             _theme_strip(name, obj)
 
-    taken = []
+    # what stands on the ground: the pits and barrels keep clear of all of it, the
+    # planets hanging high up only of the buildings
+    taken, ground_taken = [], []
     for obj in content:
         if obj.get("name") == "Punkty":
-            taken += [p["position"][0] for p in obj["children"]
-                      if p["name"].startswith(("Bud_", "Rekwizyt_", "KillerItem_"))]
+            taken += [p["position"][0] for p in obj["children"] if p["name"].startswith("Bud_")]
+            ground_taken += [p["position"][0] for p in obj["children"]
+                             if p["name"].startswith(("Rekwizyt_", "KillerItem_"))]
         elif obj.get("name") == "Fizyka":
-            taken += [f["position"][0] for f in obj["children"]
-                      if "position" in f and not f["name"].startswith("Kil9Item")]
+            ground_taken += [f["position"][0] for f in obj["children"]
+                             if "position" in f and not f["name"].startswith("Kil9Item")]
+    ground_taken += taken
 
     if world in (0, 1):
         lamps = [_lamp("Latarnia_%d" % i, name, x, _height_at(top, x) - 0.1)
-                 for i, x in enumerate(_free_spots(rng, length, taken, rng.randint(1, 2), 4.0))]
+                 for i, x in enumerate(_free_spots(rng, length, ground_taken, rng.randint(1, 2), 4.0))]
         taken += [l["position"][0] for l in lamps]
+        ground_taken += [l["position"][0] for l in lamps]
         content.append({"name": "Latarnie", "children": lamps})
 
     # About one hard segment in three, and one easy one in four, since a short run never
@@ -134,17 +139,18 @@ def dress(name, world, kind, top, length, content, used):
         return
     hazards = []
     if world == 0:
-        for x in _free_spots(rng, length, taken, 1, 9.0):
+        for x in _free_spots(rng, length, ground_taken, 1, 9.0):
             hazards.append(_hazard("KwasDol", x, _height_at(top, x), len(hazards)))
-            taken.append(x)
-        for x in _free_spots(rng, length, taken, rng.randint(1, 2), 5.0):
+            ground_taken.append(x)
+        for x in _free_spots(rng, length, ground_taken, rng.randint(1, 2), 5.0):
             hazards.append(_hazard("BeczkaToks", x, _height_at(top, x) - 0.05, len(hazards)))
-            taken.append(x)
+            ground_taken.append(x)
         if any("BeczkaToks" in h["children"][0]["template"] for h in hazards) and PUDDLE not in used:
             used.append(PUDDLE)
     else:
-        spots = _free_spots(rng, length, taken, 3, 9.0)
-        for x, what, lift in zip(spots, ("NiebieskaPlaneta", "PomaranczowaPlaneta", "LawaDol"),
-                                 (6.5, 9.0, 0.0)):
+        planets = _free_spots(rng, length, taken, 2, 9.0)
+        for x, what, lift in zip(planets, ("NiebieskaPlaneta", "PomaranczowaPlaneta"), (6.5, 9.0)):
             hazards.append(_hazard(what, x, _height_at(top, x) + lift, len(hazards)))
+        for x in _free_spots(rng, length, ground_taken, 1, 9.0):
+            hazards.append(_hazard("LawaDol", x, _height_at(top, x), len(hazards)))
     content.append({"name": "Zagrozenia", "children": hazards})

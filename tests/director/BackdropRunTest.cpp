@@ -50,6 +50,7 @@ TEST_F(MenuFlow, AfterARunsCleanUpTheThemeListsOnlyWhatIsStillInTheWorld) {
 
 TEST_F(MenuFlow, InWorldTwoThePlanetsPulseAndScorchTheGround) {
   DataCr::instance->InstDataKlas->WybranySwiat = 2;
+  DataCr::instance->InstDataKlas->Tutorial = true;  // no tutorial pause in the first run
   Flow().BtnPlayGame(nullptr);
   ASSERT_TRUE(RunUntil(
       engine, [] { return SmokJest(); }, 900));
