@@ -26,6 +26,15 @@ inline constexpr eng::WholeCount RammedEnemies{"rammed_enemies"};
 inline constexpr eng::WholeCount RammedCars{"rammed_cars"};
 inline constexpr eng::WholeCount RammedFlyers{"rammed_flyers"};
 inline constexpr eng::WholeCount RammedAnimals{"rammed_animals"};
+// Ground enemies killed, by template name.
+inline constexpr eng::TallyCount Kills{"kills"};
+inline constexpr eng::WholeCount Corpses{"corpses"};
+inline constexpr eng::WholeCount Hats{"hats"};
+inline constexpr eng::WholeCount Culled{"culled"};  // enemies left behind and taken out
+inline constexpr eng::WholeCount Brains{"brains"};  // brains the run collected
+inline constexpr eng::WholeCount EnemyShots{"enemy_shots"};
+// Hits on the dragon by what hit it: "bullet", "fluid", "goo".
+inline constexpr eng::TallyCount DragonHits{"dragon_hits"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
@@ -34,7 +43,8 @@ inline constexpr eng::SummaryCounter kLine[] = {
     Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
     SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
     Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   Frames,      GameSeconds,
+    RammedAnimals,   Kills,       Corpses,       Hats,       Culled,
+    Brains,          EnemyShots,  DragonHits,    Frames,     GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.
