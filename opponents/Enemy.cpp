@@ -10,6 +10,8 @@
 #include "opponents/EnemyLife.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/IkConstraint.h"
+#include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -37,6 +39,7 @@ void Enemy::Fields(eng::FieldVisitor& v) {
   v("PodlozeMAska", PodlozeMAska);
   v("ObracajDoZiemi", ObracajDoZiemi);
   v("EnemyLifeSkr", EnemyLifeSkr);
+  v("IkCelowania", IkCelowania);
 }
 
 void Enemy::Methods(eng::MethodTable& t) {
@@ -68,11 +71,33 @@ void Enemy::Update() {
   if (dt <= 0) return;
   SpeedSmoth = eng::mathf::SmoothDamp(SpeedSmoth, SpeedTemp, SpeedV, kCzasPredkosci, dt);
   if (Rig) Rig->SetVelocity({SpeedSmoth, Rig->velocity().y});
+  Celuj();
   if (!ObracajDoZiemi) return;
   AngleSmoth = eng::mathf::SmoothDampAngle(AngleSmoth, Angle, VelS, kCzasPochylenia, dt);
   eng::Vec3 e = trans->eulerAngles();
   trans->SetEulerAngles({e.x, e.y, AngleSmoth});
   if (Rig) Rig->SetRotation(AngleSmoth);
+}
+
+void Enemy::Celuj() {
+  if (!skeletonAnim || IkCelowania.empty()) return;
+  eng::Skeleton* sk = skeletonAnim->skeleton();
+  eng::IkConstraint* ik = sk ? sk->FindIkConstraint(IkCelowania) : nullptr;
+  if (!ik) return;
+  const std::string& anim = skeletonAnim->currentAnimationName();
+  const bool celuje =
+      anim == Anim_Celuje || anim == Anim_Fire || anim == Anim_RunFire || anim == Anim_RunFireFront;
+  eng::Transform* gracz = HubLinks::Gracz();
+  ik->mix = celuje && gracz ? 1.0f : 0.0f;
+  if (ik->mix <= 0) return;
+  // Aimed ahead of a moving dragon, where the shot will meet it.
+  eng::Vec3 cel = gracz->position();
+  if (auto* rig = gracz->gameObject().GetComponent<eng::Rigidbody2D>()) {
+    const float t = (cel - transform().position()).magnitude() / kPredkoscStrzalu;
+    const eng::Vec2 v = rig->velocity();
+    cel += eng::Vec3{v.x, v.y, 0} * t;
+  }
+  ik->SetTargetPosition(skeletonAnim->WorldToSkeleton(cel));
 }
 
 void Enemy::SetSpeedValue(float value) {

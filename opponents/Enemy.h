@@ -29,6 +29,8 @@ class Enemy : public eng::Component {
   static constexpr float kCzasPredkosci = 0.15f;
   static constexpr float kCzasPochylenia = 0.1f;
   static constexpr double kCoIleSonda = 0.2;
+  // How fast the shared enemy shot flies, for leading a moving dragon.
+  static constexpr float kPredkoscStrzalu = 32;
 
   eng::Ref<eng::Rigidbody2D> Rig;
   std::string Anim_Idle = "Anim_Idle";
@@ -48,6 +50,8 @@ class Enemy : public eng::Component {
   float SpeedTemp = 0;
   bool ObracajDoZiemi = false;
   eng::Ref<EnemyLife> EnemyLifeSkr;
+  // The gun arm's constraint, aimed at the dragon while a fire animation plays.
+  std::string IkCelowania = "IK_Celuj";
 
   float SpeedValue() const { return SpeedTemp; }
   // Negative turns the body left, positive right; above 1 it runs, up to 1 it walks,
@@ -74,6 +78,7 @@ class Enemy : public eng::Component {
 
  private:
   eng::Sequence SondaE();
+  void Celuj();
   bool Promien(float dx, std::array<eng::RaycastHit2D, 1>& hit) const;
 
   eng::Transform* trans = nullptr;

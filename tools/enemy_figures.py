@@ -274,6 +274,9 @@ def skeleton():
              "mix": 0, "bendPositive": True},
             {"name": "IK_Ground_F", "bones": ["footF"], "target": "ikZiemiaF", "mix": 0},
             {"name": "IK_Ground_B", "bones": ["footB"], "target": "ikZiemiaB", "mix": 0},
+            # The gun arm aims at the dragon while the figure takes aim and fires.
+            {"name": "IK_Celuj", "bones": ["upperArmF", "foreArmF"], "mix": 0,
+             "bendPositive": False},
         ],
         "animations": animations(),
     }

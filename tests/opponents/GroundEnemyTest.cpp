@@ -32,6 +32,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -497,6 +498,44 @@ TEST_F(GroundEnemies, AFigureCallsItsOwnersFireOnlyWhereItSaysSo) {
   s->state()->SetAnimation(0, "Anim_Fire", false);
   engine.RunFrames(40);
   EXPECT_EQ(w->strzaly, 2) << "two shots in the fire animation";
+}
+
+}  // namespace
+}  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+TEST_F(Guns, ABurstOfTwoBulletsHitsTheDragonTwice) {
+  eng::GameObject* o = eng::CreateGameObject("Seria");
+  o->transform().SetPosition({-6, 20, 0});
+  eng::ParticleSystem* ps = o->AddComponent<eng::ParticleSystem>();
+  ps->looping = false;
+  ps->playOnAwake = false;
+  ps->rateOverTime = 0;
+  ps->startSpeed = eng::MinMaxFloat(30);
+  ps->startLifetime = eng::MinMaxFloat(1);
+  ps->startSize = eng::MinMaxFloat(0.2f);
+  ps->simulationSpace = eng::ParticleSimulationSpace::World;
+  ps->emitAngle = 0;
+  ps->emitSpread = 0;
+  ps->collision.enabled = true;
+  ps->collision.collidesWith = eng::LayerMask(1u << 19);
+  ps->collision.lifetimeLoss = 1;
+  PartKol* k = o->AddComponent<PartKol>();
+  k->part = ps;
+  stats->LifeT = 3;
+  // A still part of the dragon's body (the dragon itself runs off).
+  eng::GameObject* cel = eng::CreateGameObject("Cel");
+  cel->SetLayer(19);
+  cel->transform().SetPosition({0, 20, 0});
+  cel->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Kinematic);
+  cel->AddComponent<eng::CircleCollider2D>()->SetRadius(1);
+  engine.RunFrames(1);
+  ps->Emit(2);
+  engine.RunFrames(30);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::DragonHits, "bullet"), 2);
+  EXPECT_FLOAT_EQ(stats->LifeT, 2);
 }
 
 }  // namespace
