@@ -16,6 +16,8 @@
 #include "opponents/EnemyBehave.h"
 #include "opponents/EnemyFire.h"
 #include "opponents/EnemyLife.h"
+#include "opponents/EnemyOnTrigger.h"
+#include "opponents/KilerEnemy.h"
 #include "opponents/PartKol.h"
 #include "opponents/PociskGreen.h"
 #include "opponents/ResetAnimImpr.h"
@@ -536,6 +538,65 @@ TEST_F(Guns, ABurstOfTwoBulletsHitsTheDragonTwice) {
   engine.RunFrames(30);
   EXPECT_EQ(eng::RunSummary::Get(RunCounters::DragonHits, "bullet"), 2);
   EXPECT_FLOAT_EQ(stats->LifeT, 2);
+}
+
+}  // namespace
+}  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+// What touches an enemy's triggers and body, and whether it kills.
+TEST_F(GroundEnemies, TheContactKillersKillOnlyByTheirRules) {
+  auto dotyk = [](int layer, eng::Vec2 v, const char* tag = "") {
+    eng::GameObject* o = eng::CreateGameObject("Dotyk");
+    o->SetLayer(layer);
+    o->SetTag(tag);
+    o->AddComponent<eng::Rigidbody2D>()->SetVelocity(v);
+    return o->AddComponent<eng::BoxCollider2D>();
+  };
+  struct Case {
+    const char* what;
+    int layer;
+    eng::Vec2 v;
+    bool kills;
+  };
+  // The body trigger of an enemy that survives the ground.
+  for (const Case& c : {Case{"ground", 13, {0, 0}, false}, Case{"slow debris", 9, {8, 0}, false},
+                        Case{"fast debris", 9, {8.01f, 0}, true}}) {
+    EnemyLife* life = Wrog();
+    auto* t = life->gameObject().AddComponent<EnemyOnTrigger>();
+    t->EnemyLife_ = life;
+    t->CzyZanijaZiemia = false;
+    t->OnTriggerEnter2D(*dotyk(c.layer, c.v));
+    EXPECT_EQ(life->Zabity, c.kills) << c.what;
+    if (!c.kills) life->Usun();
+  }
+  // A car runs the enemy over only on the metal layer and above 8.
+  struct Car {
+    int layer;
+    float speed;
+    bool kills;
+  };
+  for (const Car& c : {Car{29, 20, false}, Car{17, 8, false}, Car{17, 8.5f, true}}) {
+    EnemyLife* life = Wrog();
+    eng::BoxCollider2D* car = dotyk(c.layer, {0, 0}, "Car");
+    eng::Collision2D col(life->gameObject().GetComponent<eng::Collider2D>(), car, {}, {c.speed, 0});
+    life->OnCollisionEnter2D(col);
+    EXPECT_EQ(life->Zabity, c.kills) << c.layer << " at " << c.speed;
+    if (!c.kills) life->Usun();
+  }
+  // A killer zone kills an enemy that falls in, but not while a story scene plays.
+  EnemyLife* life = Wrog();
+  eng::BoxCollider2D* body = life->gameObject().AddComponent<eng::BoxCollider2D>();
+  life->gameObject().SetLayer(15);
+  KilerEnemy* zone = eng::CreateGameObject("Staw")->AddComponent<KilerEnemy>();
+  Master::instance->intro = true;
+  zone->OnTriggerEnter2D(*body);
+  EXPECT_FALSE(life->Zabity);
+  Master::instance->intro = false;
+  zone->OnTriggerEnter2D(*body);
+  EXPECT_TRUE(life->Zabity);
 }
 
 }  // namespace
