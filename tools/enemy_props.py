@@ -73,7 +73,7 @@ def corpse_mummy():
     n = "TrupMumia"
     parts = []
     for i, (x, y) in enumerate([(-0.2, 1.2), (0.2, 1.0), (0, 0.5), (-0.1, 1.6)]):
-        parts.append({"name": "Bandaz%d" % i, "layer": NEUTRAL, "transform": {"position": [x, y]},
+        parts.append({"name": "Bandaz%d" % i, "layer": NEUTRAL, "position": [x, y, 0],
                       "components": [
                           {"type": "Rigidbody2D", "mass": 0.2, "gravityScale": 1},
                           {"type": "BoxCollider2D", "size": [0.4, 0.16]},
@@ -166,6 +166,22 @@ def bubble_burst():
          "startColor": "#8fd0ff", "particleShape": 1, "emitSpread": 360, "maxParticles": 20}]}}
 
 
+# Preloaded into the world pool at run start, so that a death allocates nothing.
+PRELOAD = {"A_Pref/Zombie/Trupy/TrupImpr": 8, "A_Pref/Zombie/Trupy/TrupAstro": 3,
+           "A_Pref/Zombie/Trupy/TrupMumia": 3, "A_Pref/Zombie/Czapki/CzapkaCywil": 6,
+           "A_Pref/Zombie/Czapki/CzapkaPolice": 4, "A_Pref/Zombie/Czapki/KapeluszCow": 4,
+           "A_Pref/Zombie/Czapki/HelmAstro": 2, "A_Pref/Zombie/Czapki/NakrycieMumii": 2,
+           "A_Pref/Bronie/GlutPocisk": 3, "A_Pref/Bronie/GlutSplat": 3,
+           "A_Pref/Efekty/PartBlue": 2}
+
+
+def world_pool():
+    """The world pool "P" the run start makes, with the enemies' leavings preloaded."""
+    return {"object": {"name": "PoolP", "components": [
+        {"type": "SpawnPool", "poolName": "P",
+         "preload": [{"prefab": p, "count": n} for p, n in PRELOAD.items()]}]}}
+
+
 def templates():
     t = {
         "A_Pref/Zombie/Trupy/TrupImpr": corpse_impr(),
@@ -182,6 +198,7 @@ def templates():
         "A_Pref/Bronie/GlutPocisk": goo_blob(),
         "A_Pref/Bronie/GlutSplat": goo_splat(),
         "A_Pref/Efekty/PartBlue": bubble_burst(),
+        "Pref/Pool": world_pool(),
     }
     for name, parts in HATS.items():
         t["A_Pref/Zombie/Czapki/" + name] = hat(name, parts)

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "player/PlumMaska.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void Kazdy(const eng::GameObject& o, const std::function<void(const eng::GameObj
 
 TEST(EnemyContent, EveryRosterPathIsAGroundEnemyWhoseSkinExists) {
   eng::Engine engine;
+  test_support::LogCapture log(eng::LogLevel::Warning);
   auto skeleton = eng::AnimLibrary::Get().Skeleton("Ludzik");
   ASSERT_TRUE(skeleton);
   for (const char* skin : {"Police", "Zombie1", "Zombie2"})
@@ -46,7 +48,27 @@ TEST(EnemyContent, EveryRosterPathIsAGroundEnemyWhoseSkinExists) {
     ASSERT_TRUE(life) << path;
     EXPECT_TRUE(skeleton->FindSkin(life->SkinName)) << path << ": " << life->SkinName;
     EXPECT_TRUE(engine.resources().LoadPrefab(life->DethObject.path())) << path;
+    eng::Instantiate(*t);
   }
+  for (const auto& line : log.lines) ADD_FAILURE() << line;
+}
+
+TEST(EnemyContent, WhatEnemiesLeaveAndFireLoadsWithoutAFault) {
+  eng::Engine engine;
+  test_support::LogCapture log(eng::LogLevel::Warning);
+  for (const char* path :
+       {"A_Pref/Zombie/Trupy/TrupImpr", "A_Pref/Zombie/Trupy/TrupAstro",
+        "A_Pref/Zombie/Trupy/TrupMumia", "A_Pref/Zombie/Czapki/CzapkaCywil",
+        "A_Pref/Zombie/Czapki/CzapkaPolice", "A_Pref/Zombie/Czapki/KapeluszCow",
+        "A_Pref/Zombie/Czapki/HelmAstro", "A_Pref/Zombie/Czapki/NakrycieMumii",
+        "A_Pref/Bronie/Rewolwer", "A_Pref/Bronie/GlutSpray", "A_Pref/Bronie/Plama",
+        "A_Pref/Bronie/PlamaMaz", "A_Pref/Bronie/GlutPocisk", "A_Pref/Bronie/GlutSplat",
+        "A_Pref/Efekty/PartBlue", "Pref/Pool"}) {
+    auto t = engine.resources().LoadPrefab(path);
+    ASSERT_TRUE(t) << path;
+    eng::Instantiate(*t);
+  }
+  for (const auto& line : log.lines) ADD_FAILURE() << line;
 }
 
 TEST(EnemyContent, EveryDragonPartThatStainsHasAStainMask) {
