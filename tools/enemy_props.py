@@ -107,13 +107,13 @@ def hat(name, parts):
         mesh(parts, order=7)]}}
 
 
-def particle_gun(name, colour, part_kol, speed=16, size=0.22):
+def particle_gun(name, colour, part_kol, speed=32, size=0.22):
     """A bullet or goo gun: one particle per "Fire", hitting the dragon, ground and bricks.
     Mounted turned by -90 on the muzzle, so it shoots along its own up."""
     return {"object": {"name": name, "components": [
         {"type": "ParticleSystem", "sortingLayer": "Effects", "sortingOrder": 22,
          "playOnAwake": False, "looping": False, "duration": 0.2, "rateOverTime": 0,
-         "bursts": [{"time": 0, "count": 1}], "simulationSpace": 1, "startLifetime": 2.5,
+         "bursts": [{"time": 0, "count": 1}], "simulationSpace": 1, "startLifetime": 1.2,
          "startSpeed": speed, "startSize": size, "startColor": colour, "particleShape": 1,
          "emitAngle": 90, "emitSpread": 2, "maxParticles": 60,
          "collision": {"enabled": True, "collidesWith": BULLETS_MEET, "bounce": 0,
@@ -192,7 +192,7 @@ def templates():
                                     "ExploFlatNaZiemi": True}),
         "A_Pref/Bronie/GlutSpray": particle_gun(
             "GlutSpray", "#5fdf4a", {"FireSound": "gun_5", "JestemFluidem": True,
-                                     "Plama": "A_Pref/Bronie/Plama"}, speed=12, size=0.3),
+                                     "Plama": "A_Pref/Bronie/Plama"}, speed=28, size=0.3),
         "A_Pref/Bronie/Plama": stain("Plama", "#5fdf4a"),
         "A_Pref/Bronie/PlamaMaz": stain("PlamaMaz", "#3fae3a"),
         "A_Pref/Bronie/GlutPocisk": goo_blob(),
