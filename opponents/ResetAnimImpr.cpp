@@ -38,7 +38,10 @@ void ResetAnimImpr::Fields(eng::FieldVisitor& v) {
 
 void ResetAnimImpr::Awake() {
   Rig = gameObject().GetComponent<eng::Rigidbody2D>();
-  if (skeletonAnim) skeletonAnim->defaultMix = 0.1f;
+  if (skeletonAnim) {
+    skeletonAnim->defaultMix = 0.1f;
+    if (eng::AnimationState* st = skeletonAnim->state()) st->data().defaultMix = 0.1f;
+  }
 }
 
 void ResetAnimImpr::Ubierz(eng::SkeletonAnimation& s, bool setupPose) {

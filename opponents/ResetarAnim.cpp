@@ -24,7 +24,10 @@ void ResetarAnim::Fields(eng::FieldVisitor& v) {
 
 void ResetarAnim::Awake() {
   Rig = gameObject().GetComponent<eng::Rigidbody2D>();
-  if (skeletonAnim) skeletonAnim->defaultMix = 0.1f;
+  if (skeletonAnim) {
+    skeletonAnim->defaultMix = 0.1f;
+    if (eng::AnimationState* st = skeletonAnim->state()) st->data().defaultMix = 0.1f;
+  }
 }
 
 void ResetarAnim::OnSpawned() {
