@@ -43,6 +43,8 @@ eng::Camera* GuiKamera();
 // The follow camera's shake by preset name ("ShakePreset3", "Boom1"); nothing without
 // a camera.
 void ProKamShake(const std::string& preset);
+// The same by preset index (vehicles use 1).
+void ProKamShake(int index);
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
 AudioEvent* ExploAudio();
@@ -72,6 +74,12 @@ std::vector<eng::Ref<eng::GameObject>>* KillerItemList();
 void ZmienListaMaterialowFluid(int zmiana);
 // Written by a killer just before it spawns the corpse.
 void UstawDethSkinName(const std::string& skin);
+// The skin a corpse being spawned puts on ("" without a hub).
+std::string DethSkinName();
+// How corpses mirror: 1 mirrored, -1 not, anything else as the template is.
+int DethKierunek();
+// The dragon while it is active; null otherwise.
+eng::Transform* Gracz();
 
 // ---- bosses ----
 // Joins the fighting or the waiting bosses, by its waiting flag, once.

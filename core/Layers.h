@@ -41,6 +41,7 @@ inline constexpr Layer DragonBody{19};
 inline constexpr Layer Coins{20};
 inline constexpr Layer Rubber{21};
 inline constexpr Layer Poison{22};
+inline constexpr Layer EnemySenses{23};  // an enemy's head and body triggers
 inline constexpr Layer DistantTower{28};
 inline constexpr Layer Vehicles{29};
 inline constexpr Layer Ground2{30};  // a second ground layer
@@ -68,6 +69,7 @@ inline constexpr Named All[] = {
     {"Coins", Coins},
     {"Rubber", Rubber},
     {"Poison", Poison},
+    {"EnemySenses", EnemySenses},
     {"DistantTower", DistantTower},
     {"Vehicles", Vehicles},
     {"Ground2", Ground2},

@@ -26,6 +26,15 @@ inline constexpr eng::WholeCount RammedEnemies{"rammed_enemies"};
 inline constexpr eng::WholeCount RammedCars{"rammed_cars"};
 inline constexpr eng::WholeCount RammedFlyers{"rammed_flyers"};
 inline constexpr eng::WholeCount RammedAnimals{"rammed_animals"};
+// Ground enemies killed, by template name.
+inline constexpr eng::TallyCount Kills{"kills"};
+inline constexpr eng::WholeCount Corpses{"corpses"};
+inline constexpr eng::WholeCount Hats{"hats"};
+inline constexpr eng::WholeCount Culled{"culled"};  // enemies left behind and taken out
+inline constexpr eng::WholeCount Brains{"brains"};  // brains the run collected
+inline constexpr eng::WholeCount EnemyShots{"enemy_shots"};
+// Hits on the dragon by what hit it: "bullet", "fluid", "goo".
+inline constexpr eng::TallyCount DragonHits{"dragon_hits"};
 // The results, the revive offer and the time machine.
 inline constexpr eng::WholeCount Results{"results"};  // results screens made
 inline constexpr eng::WholeCount BankedCoins{"banked_coins"};
@@ -57,11 +66,13 @@ inline constexpr eng::SummaryCounter kLine[] = {
     Distance,        Jumps,        Underground,   Stalls,       SegmentsPlaced,
     SegmentsRemoved, Collapsed,    Broken,        Blasts,       Decals,
     Safes,           DragonBombs,  RammedEnemies, RammedCars,   RammedFlyers,
-    RammedAnimals,   Results,      BankedCoins,   BankedBrains, BankedBulbs,
-    Records,         ReviveOffers, ReviveExpired, ReviveCoins,  ReviveVideo,
-    X2Offers,        Machine,      Travels,       World,        ThemeChanges,
-    Themed,          Planes,       PlanesMax,     Stains,       Puddles,
-    FieldPulses,     Scorches,     Frames,        GameSeconds,
+    RammedAnimals,   Kills,        Corpses,       Hats,         Culled,
+    Brains,          EnemyShots,   DragonHits,    Results,      BankedCoins,
+    BankedBrains,    BankedBulbs,  Records,       ReviveOffers, ReviveExpired,
+    ReviveCoins,     ReviveVideo,  X2Offers,      Machine,      Travels,
+    World,           ThemeChanges, Themed,        Planes,       PlanesMax,
+    Stains,          Puddles,      FieldPulses,   Scorches,     Frames,
+    GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

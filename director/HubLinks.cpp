@@ -81,6 +81,14 @@ std::vector<eng::Ref<eng::GameObject>>* KillerItemList() {
 void UstawDethSkinName(const std::string& skin) {
   if (Hub()) Hub()->DethSkinName = skin;
 }
+std::string DethSkinName() { return Hub() ? Hub()->DethSkinName : std::string(); }
+int DethKierunek() { return Hub() ? Hub()->DethKierunek : 0; }
+eng::Transform* Gracz() { return Master::Gracz(); }
+void ProKamShake(int index) {
+  if (!Hub()) return;
+  eng::FollowCamera2D* k = Hub()->ProKamShake ? Hub()->ProKamShake.get() : Hub()->ProKam.get();
+  if (k) k->Shake(index);
+}
 
 void DodajBossa(BossCar& boss) {
   if (!Hub()) return;

@@ -20,6 +20,8 @@ Run from the repository root: python3 tools/make_roster_templates.py
 """
 import os
 
+import enemy_figures
+import enemy_props
 from make_segment_scenes import write
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "resources")
@@ -117,12 +119,110 @@ def vehicle_body(name, receiver, mass, gravity, life, **fields):
     ]
 
 
+# What each ground enemy is: its skin, its behaviour, its hat and its corpse.
+ROSTER = {
+    "EnZom3Cywil": dict(skin="Zombie1", hat="CzapkaCywil", idle="Zombie_Idle"),
+    "EPolice_Police": dict(skin="Police", hat="CzapkaPolice", behave="Behave_PoliceRun",
+                           voice="Data/Sounds/EnemyLife_AudioDeth"),
+    "WozekKont": dict(skin="Zombie2", hat="CzapkaCywil", idle="Zombie_Idle"),
+    "EnZo_Ind1": dict(skin="Archer1"), "EnZo_Ind2": dict(skin="Archer2"),
+    "EnZo_Ind3": dict(skin="Archer3"),
+    "EnZo_Cow1": dict(skin="Cowboy1", hat="KapeluszCow", behave="EnemyBehave",
+                      gun="Rewolwer", voice="Data/Sounds/EnemyLife_AudioDeth"),
+    "EnZo_Cow2": dict(skin="Cowboy2", hat="KapeluszCow", behave="EnemyBehave",
+                      gun="GlutSpray", voice="Data/Sounds/EnemyLife_AudioDeth"),
+    "EnZo_Cow3": dict(skin="Cowboy3", hat="KapeluszCow", behave="EnemyBehave",
+                      pocisk="A_Pref/Bronie/GlutPocisk", voice="Data/Sounds/EnemyLife_AudioDeth"),
+    "EnZo_Kos1": dict(skin="Astro1", hat="HelmAstro", corpse="TrupAstro"),
+    "EnZo_Kos2": dict(skin="Astro2", hat="HelmAstro", corpse="TrupAstro"),
+    "ZEgipt1": dict(skin="Mummy1", hat="NakrycieMumii", corpse="TrupMumia", idle="Zombie_Idle"),
+    "ZEgipt2": dict(skin="Mummy2", hat="NakrycieMumii", corpse="TrupMumia", idle="Zombie_Idle"),
+    "ZEgipt3": dict(skin="Mummy3", hat="NakrycieMumii", corpse="TrupMumia", idle="Zombie_Idle"),
+}
+GROUND = "Ground|Ground2"
+SENSES_LAYER = 23
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def figure(name, skin, idle, with_relay, gun):
+    """The animated child: the skeleton, the Animator of the legs, and what takes the
+    figure's "Fire" events (the body through PodajFunkcje, or the enemy's own gun)."""
+    comps = [
+        {"type": "SkeletonAnimation", "skeletonDataAsset": enemy_figures.SKELETON,
+         "initialSkinName": skin, "animationName": idle, "sortingLayer": "Characters",
+         "sortingOrder": 5, "eventsToMethods": True},
+        {"type": "Animator", "controller": enemy_figures.CONTROLLER, "skeletonTrack": 1},
+    ]
+    if with_relay:
+        comps.append({"type": "PodajFunkcje", "EnemySkr": ref(name)})
+    if gun:
+        comps.append(gun)
+    return {"name": "Anim", "components": comps}
+
+
+def enemy_gun(name, kind):
+    """The cowboys' guns, fired by their figure's "Fire" events."""
+    g = {"type": "EnemyFire", "Lufa": ref(name + "/Lufa"), "PartDym": ref(name + "/Lufa/Dym")}
+    if kind.get("gun"):
+        g["PartFireGunSciezka"] = "A_Pref/Bronie/" + kind["gun"]
+    if kind.get("pocisk"):
+        g["GunSound"] = "gun_6"
+        g["Pocisk"] = kind["pocisk"]
+        g["TimeToKillPocisk"] = 4
+    return g
+
+
 def walker(path):
-    w = world_of(path)
-    parts = [(0, 0.7, 0.7, 1.2, "#6f8f5a"), (0, 1.55, 0.55, 0.5, "#9fbf7a"),
-             (-0.12, 1.6, 0.1, 0.1, "#ff3020"), (0.12, 1.6, 0.1, 0.1, "#ff3020")]
-    return template(os.path.basename(path).strip(), parts, [0.8, 1.9], ENEMY_LAYER, "E", w,
-                    ["EnemyLife"])
+    """A ground enemy: a body on the enemy layer that stands on the ground, its life, its
+    behaviour where it has one, a head and a body trigger, and its figure."""
+    name = os.path.basename(path).strip()
+    kind = ROSTER[name]
+    behave = kind.get("behave")
+    corpse = "A_Pref/Zombie/Trupy/" + kind.get("corpse", "TrupImpr")
+    life = {"type": "EnemyLife", "SkinName": kind["skin"], "DethObject": corpse,
+            "AudioDeth": kind.get("voice"), "Blood": True, "PartBlue": "A_Pref/Efekty/PartBlue"}
+    if kind.get("hat"):
+        life["Czapka"] = "A_Pref/Zombie/Czapki/" + kind["hat"]
+    comps = [
+        {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+        {"type": "CapsuleCollider2D", "size": [0.6, 1.8], "offset": [0, 0.9], "friction": 0},
+        {"type": "Enemy", "Rig": ref(name), "Anim": ref(name + "/Anim"),
+         "skeletonAnim": ref(name + "/Anim"), "PartikleGun": ref(name + "/Lufa"),
+         "PodlozeMAska": GROUND, "ObracajDoZiemi": True, "EnemyLifeSkr": ref(name),
+         "Anim_Idle": kind.get("idle", "Anim_Idle")},
+        life,
+    ]
+    if behave:
+        comps.append({"type": behave, "EnemySkr": ref(name), "DystWhenRun": 20,
+                      "LayerKolide": "Buildings|Debris"})
+    gun = enemy_gun(name, kind) if kind.get("gun") or kind.get("pocisk") else None
+    children = [
+        figure(name, kind["skin"], kind.get("idle", "Anim_Idle"), behave == "Behave_PoliceRun",
+               gun),
+        {"name": "Lufa", "components": [
+            {"type": "BoneFollower", "skeletonAnimation": ref(name + "/Anim"),
+             "boneName": "muzzle", "followSkeletonFlip": False}],
+         "children": [{"name": "Dym", "components": [muzzle_smoke()]}]},
+        {"name": "Glowa", "layer": SENSES_LAYER, "components": [
+            {"type": "BoxCollider2D", "size": [0.36, 0.3], "offset": [0, 1.75], "isTrigger": True},
+            {"type": "CoZabijaEnemy", "EnemyLife": ref(name)}]},
+        {"name": "Cialo", "layer": SENSES_LAYER, "components": [
+            {"type": "BoxCollider2D", "size": [0.6, 1.4], "offset": [0, 0.9], "isTrigger": True},
+            {"type": "EnemyOnTrigger", "EnemyLife": ref(name), "CzyZanijaZiemia": False}]},
+    ]
+    return {"object": {"name": name, "layer": ENEMY_LAYER, "components": comps,
+                       "children": children}}
+
+
+def muzzle_smoke():
+    return {"type": "ParticleSystem", "sortingLayer": "Effects", "playOnAwake": False,
+            "looping": False, "rateOverTime": 0, "duration": 0.3, "simulationSpace": 1,
+            "bursts": [{"time": 0, "count": 3}], "startLifetime": 0.5, "startSpeed": 1.2,
+            "startSize": 0.35, "startColor": "#c8c8c8a0", "particleShape": 1, "emitAngle": 0,
+            "emitSpread": 50, "sizeAtDeath": 2, "maxParticles": 30}
 
 
 def racer(path):
@@ -153,6 +253,13 @@ def boss(world, name):
 def main():
     for p in ZOMBIES:
         write(os.path.join(ROOT, p + ".json"), walker(p))
+    anim = os.path.join(ROOT, "..", "anim")
+    write(os.path.join(anim, "skeletons", enemy_figures.SKELETON + ".json"),
+          enemy_figures.skeleton())
+    write(os.path.join(anim, "controllers", enemy_figures.CONTROLLER + ".json"),
+          enemy_figures.controller())
+    for p, obj in enemy_props.templates().items():
+        write(os.path.join(ROOT, p + ".json"), obj)
     for p in RACERS:
         write(os.path.join(ROOT, p + ".json"), racer(p))
     for p in FLYERS:

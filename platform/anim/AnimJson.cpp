@@ -259,8 +259,9 @@ void ReadState(const Json& j, const std::string& where, AnimLoadContext& ctx,
     s.clip = clips(s.clipName);
     if (!s.clip) ctx.Error(where + ".clip", "clip '" + s.clipName + "' not loaded");
   }
+  s.skeletonAnimation = ctx.String(j, "skeleton", "", where);
   s.length = s.clip ? s.clip->length : 1.0f;
-  s.loop = s.clip ? s.clip->loop : false;
+  s.loop = s.clip ? s.clip->loop : !s.skeletonAnimation.empty();
   s.length = ctx.Float(j, "length", s.length, where);
   if (s.length <= 0) {
     ctx.Error(where + ".length", "must be above zero");

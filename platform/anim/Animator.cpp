@@ -5,7 +5,10 @@
 
 #include "platform/anim/AnimLibrary.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -48,6 +51,7 @@ void Animator::Fields(FieldVisitor& v) {
   v("speed", speed);
   v("updateMode", updateMode);
   v("keepAnimatorStateOnDisable", keepAnimatorStateOnDisable);
+  v("skeletonTrack", skeletonTrack);
 }
 
 void Animator::Awake() { EnsureReady(); }
@@ -106,6 +110,8 @@ void Animator::ResetStates() {
     layers_[i].generation = ++generations_;
   }
   pending_.clear();
+  drivenState_.assign(c.layers.size(), -1);
+  for (size_t i = 0; i < c.layers.size(); ++i) DriveSkeleton(static_cast<int>(i), 0, 0);
 }
 
 void Animator::Bind() {
@@ -188,6 +194,7 @@ void Animator::Jump(int layer, int state, double time) {
   l.next = {};
   l.duration = l.elapsed = 0;
   l.generation = ++generations_;
+  DriveSkeleton(layer, 0, time);
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -233,6 +240,7 @@ void Animator::BeginCrossFade(int layer, int state, float seconds, double startT
   l.duration = seconds;
   l.elapsed = std::clamp(progress, 0.0f, 1.0f) * seconds;
   l.generation = ++generations_;
+  DriveSkeleton(layer, seconds - l.elapsed, startTime);
 }
 
 void Animator::CrossFade(std::string_view state, float normalizedTransitionDuration, int layer,
@@ -489,6 +497,7 @@ void Animator::Update(float deltaTime) {
     }
   }
   if (binder_.size() > 0) Sample();
+  SkeletonWeights();
   DispatchEvents();
 }
 
@@ -531,6 +540,44 @@ void Animator::Sample() {
     touched_.clear();
   }
   for (size_t p = 0; p < values_.size(); ++p) binder_.Write(static_cast<int>(p), values_[p]);
+}
+
+void Animator::DriveSkeleton(int layer, float mix, double time) {
+  if (layer < 0 || layer >= static_cast<int>(drivenState_.size())) return;
+  const Layer& l = layers_[layer];
+  const int state = l.next.state >= 0 ? l.next.state : l.current.state;
+  if (state < 0 || state == drivenState_[layer]) return;
+  const AnimatorStateData& s = StateData(layer, state);
+  const int before = drivenState_[layer];
+  drivenState_[layer] = state;
+  const bool playedBefore = before >= 0 && !StateData(layer, before).skeletonAnimation.empty();
+  if (s.skeletonAnimation.empty() && !playedBefore) return;
+  auto* figure = gameObject().GetComponent<SkeletonAnimation>();
+  if (!figure || !figure->Initialize()) return;
+  AnimationState* st = figure->state();
+  const int track = skeletonTrack + layer;
+  if (s.skeletonAnimation.empty()) {
+    st->SetEmptyAnimation(track, mix);
+    return;
+  }
+  std::shared_ptr<TrackEntry> e = st->SetAnimation(track, s.skeletonAnimation, s.loop);
+  if (!e) return;
+  e->mixDuration = mix;
+  e->trackTime = time;
+  e->alpha = layer == 0 ? 1.0f : l.weight;
+  e->sendEventsToMethods = true;
+}
+
+void Animator::SkeletonWeights() {
+  for (size_t i = 1; i < drivenState_.size(); ++i) {
+    if (drivenState_[i] < 0 ||
+        StateData(static_cast<int>(i), drivenState_[i]).skeletonAnimation.empty())
+      continue;
+    auto* figure = gameObject().GetComponent<SkeletonAnimation>();
+    AnimationState* st = figure ? figure->state() : nullptr;
+    if (!st) return;
+    if (auto e = st->GetCurrent(skeletonTrack + static_cast<int>(i))) e->alpha = layers_[i].weight;
+  }
 }
 
 void Animator::DispatchEvents() {

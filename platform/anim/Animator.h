@@ -56,6 +56,10 @@ class Animator : public Component, public AnimationTickable {
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
   // Off: switching the object off and on again starts the default states afresh.
   bool keepAnimatorStateOnDisable = false;
+  // States naming a skeletal animation play it on the object's SkeletonAnimation, layer
+  // i on track skeletonTrack + i (the layer's weight is the track's alpha), so that
+  // another owner can keep the tracks below for itself.
+  int skeletonTrack = 0;
 
   Animator();
   ~Animator() override;
@@ -130,6 +134,9 @@ class Animator : public Component, public AnimationTickable {
   };
 
   bool EnsureReady();
+  // Hands the layer's state (the one being faded into, if any) to the skeleton's track.
+  void DriveSkeleton(int layer, float mix, double time);
+  void SkeletonWeights();
   void ResetStates();
   void Bind();
   int ResolveLayer(std::string_view state, int layer, int& stateIndex);
@@ -149,6 +156,7 @@ class Animator : public Component, public AnimationTickable {
   int Parameter(std::string_view name, int type);
 
   std::shared_ptr<const AnimatorController> data_;
+  std::vector<int> drivenState_;  // per layer: the state the skeleton's track plays
   bool initialized_ = false;
   bool loadTried_ = false;
   bool wasDisabled_ = false;

@@ -51,6 +51,8 @@ struct AnimatorStateData {
   int shortNameHash = 0, fullPathHash = 0, tagHash = 0;
   std::string clipName;
   std::shared_ptr<const AnimationClip> clip;
+  // The animation of the object's skeleton this state plays on its layer's track.
+  std::string skeletonAnimation;
   float length = 1;  // seconds; from the clip unless the state gives it
   bool loop = false;
   float speed = 1;

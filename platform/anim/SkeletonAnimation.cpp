@@ -51,6 +51,7 @@ void SkeletonAnimation::Fields(FieldVisitor& v) {
   v("defaultMix", defaultMix);
   v("unscaledTime", unscaledTime);
   v("boneTransforms", boneTransforms);
+  v("eventsToMethods", eventsToMethods);
 }
 
 void SkeletonAnimation::Awake() { Initialize(false); }
@@ -97,6 +98,9 @@ bool SkeletonAnimation::Initialize(bool overwrite) {
   skeleton->SetFlipX(initialFlipX);
   skeleton_ = skeleton;
   state_ = state;
+  state_->Event += [this](TrackEntry& entry, const SkeletonEvent& e) {
+    if (eventsToMethods || entry.sendEventsToMethods) gameObject().SendMessage(e.name);
+  };
   if (boneTransforms) BuildBoneObjects();
   if (!animationName.empty()) state_->SetAnimation(0, animationName, loop);
   Step(0);

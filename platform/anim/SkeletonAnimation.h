@@ -34,6 +34,11 @@ class SkeletonAnimation : public Renderer, public AnimationTickable {
   float defaultMix = -1;  // seconds of cross-fade; negative keeps the file's
   bool unscaledTime = false;
   bool boneTransforms = false;  // each bone as a child object, named as the bone
+  // Events of animations played straight on a track call methods of the event's name on
+  // the object's components. Off by default, so that a component with a method of an
+  // event's name is not called by its own figure; the states an Animator drives always
+  // deliver theirs.
+  bool eventsToMethods = false;
 
   ~SkeletonAnimation() override;
   void Fields(FieldVisitor& v) override;

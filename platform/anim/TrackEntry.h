@@ -39,6 +39,9 @@ class TrackEntry {
   float mixTime = 0;
   // Events of an entry being faded out still fire while the fade is below this share.
   float eventThreshold = 1;
+  // Its events also call methods of that name on the figure's object (set on the
+  // entries an Animator drives).
+  bool sendEventsToMethods = false;
 
   // Time within the animation (wrapped when looping, held at the end otherwise).
   float AnimationTime() const;

@@ -16,6 +16,7 @@ struct Entry {
   int64_t whole = 0;
   double decimal = 0;
   std::vector<std::string> list;
+  std::vector<std::pair<std::string, int64_t>> tally;
 };
 
 struct State {
@@ -36,6 +37,8 @@ const char* TypeName(SummaryType t) {
       return "a decimal number";
     case SummaryType::List:
       return "a list";
+    case SummaryType::Tally:
+      return "a count by name";
   }
   return "?";
 }
@@ -80,6 +83,13 @@ std::string Text(const Entry& e) {
       for (const std::string& item : e.list) text += (text.empty() ? "" : ",") + item;
       return text;
     }
+    case SummaryType::Tally: {
+      std::string text;
+      for (const auto& [name, n] : e.tally) {
+        text += (text.empty() ? "" : ",") + name + ":" + std::to_string(n);
+      }
+      return text;
+    }
   }
   return "";
 }
@@ -110,6 +120,17 @@ void RunSummary::Add(DecimalCount c, double x) {
 
 void RunSummary::Add(ListCount c, std::string item) { Find(c).list.push_back(std::move(item)); }
 
+void RunSummary::Add(TallyCount c, std::string_view name, int64_t n) {
+  Entry& e = Find(c);
+  for (auto& [key, count] : e.tally) {
+    if (key == name) {
+      count += n;
+      return;
+    }
+  }
+  e.tally.emplace_back(std::string(name), n);
+}
+
 void RunSummary::Set(WholeCount c, int64_t n) { Find(c).whole = n; }
 
 void RunSummary::Set(DecimalCount c, double x) { Find(c).decimal = x; }
@@ -130,6 +151,24 @@ const std::vector<std::string>& RunSummary::Get(ListCount c) {
   return e ? e->list : none;
 }
 
+int64_t RunSummary::Get(TallyCount c, std::string_view name) {
+  const Entry* e = Peek(c);
+  if (!e) return 0;
+  for (const auto& [key, count] : e->tally) {
+    if (key == name) return count;
+  }
+  return 0;
+}
+
+int64_t RunSummary::Get(TallyCount c) {
+  const Entry* e = Peek(c);
+  int64_t sum = 0;
+  if (e) {
+    for (const auto& entry : e->tally) sum += entry.second;
+  }
+  return sum;
+}
+
 std::string RunSummary::Line() {
   std::string line = "summary:";
   for (const Entry& e : S().entries) line += " " + e.key + "=" + Text(e);
@@ -146,6 +185,7 @@ void RunSummary::Clear() {
     e.whole = 0;
     e.decimal = 0;
     e.list.clear();
+    e.tally.clear();
   }
 }
 

@@ -14,7 +14,7 @@
 
 namespace eng {
 
-enum class SummaryType { Whole, Decimal, List };
+enum class SummaryType { Whole, Decimal, List, Tally };
 
 struct SummaryCounter {
   std::string_view key;
@@ -31,6 +31,9 @@ struct SummaryKey {
 using WholeCount = SummaryKey<SummaryType::Whole>;
 using DecimalCount = SummaryKey<SummaryType::Decimal>;
 using ListCount = SummaryKey<SummaryType::List>;
+// Whole counts by name, printed in the order the names were first counted
+// ("kills=Zombie:7,Police:2").
+using TallyCount = SummaryKey<SummaryType::Tally>;
 
 class RunSummary {
  public:
@@ -42,11 +45,15 @@ class RunSummary {
   static void Add(DecimalCount c, double x);
   // Appends to a list ("modes=Start,MenuGlowne").
   static void Add(ListCount c, std::string item);
+  static void Add(TallyCount c, std::string_view name, int64_t n);
   static void Set(WholeCount c, int64_t n);
   static void Set(DecimalCount c, double x);
   static int64_t Get(WholeCount c);
   static double Get(DecimalCount c);
   static const std::vector<std::string>& Get(ListCount c);
+  // The count of `name` (0 when never counted), and the sum over every name.
+  static int64_t Get(TallyCount c, std::string_view name);
+  static int64_t Get(TallyCount c);
   // Every registered counter, counted or not; a counter no table names (reported when
   // a table is registered) follows them in the order it was first counted.
   static std::string Line();

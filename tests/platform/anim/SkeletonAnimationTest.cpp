@@ -4,7 +4,12 @@
 
 #include "AnimTestSupport.h"
 #include "platform/anim/AnimLibrary.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/core/MethodTable.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/SortingLayers.h"
 
 using namespace eng;
@@ -348,6 +353,47 @@ TEST_F(SkeletonTest, BadSkeletonDataIsReportedAndCostsOnlyItsPart) {
   EXPECT_FALSE(missing->IsValid());
   engine.RunFrames(2);
   EXPECT_TRUE(Drawn(missing).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the "Fire" calls its figure makes on it.
+struct Strzal : Component {
+  int ile = 0;
+  void Fire() { ++ile; }
+  static void Methods(MethodTable& t) { t.Add("Fire", &Strzal::Fire); }
+};
+REGISTER_COMPONENT(Strzal);
+
+TEST_F(SkeletonTest, AnAnimatorPlaysItsStatesOnItsOwnTrackAndTheirEventsCallMethods) {
+  ASSERT_NE(AnimLibrary::Get().AddControllerJson("ArmDriver", R"({
+    "parameters": [{"name": "Go", "type": "bool"}],
+    "layers": [{"name": "Base", "defaultState": "Still", "states": [
+      {"name": "Still"}, {"name": "Aim", "skeleton": "a", "length": 1, "loop": false}],
+      "transitions": [{"from": "Still", "to": "Aim", "duration": 0.2, "fixedDuration": true,
+                       "conditions": [{"parameter": "Go", "mode": "if"}]}]}]})"),
+            nullptr);
+  SkeletonAnimation* s = Make("Arm");
+  Strzal* own = s->gameObject().AddComponent<Strzal>();
+  s->state()->SetAnimation(0, "loop", true);  // track 0 belongs to someone else
+  auto* a = s->gameObject().AddComponent<Animator>();
+  a->skeletonTrack = 2;
+  a->SetController(AnimLibrary::Get().Controller("ArmDriver"));
+  a->SetBool("Go", true);
+  engine.RunFrames(2);
+  auto entry = s->state()->GetCurrent(2);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->animationName(), "a");
+  EXPECT_FLOAT_EQ(entry->mixDuration, 0.2f) << "the transition's fade is the track's mix";
+  EXPECT_EQ(s->state()->GetCurrent(0)->animationName(), "loop") << "track 0 is left alone";
+  EXPECT_EQ(own->ile, 0);
+  engine.RunFrames(40);  // past 0.51 s of "a"
+  EXPECT_EQ(own->ile, 1) << "a driven state's event reaches the method, opted in or not";
+  s->state()->SetAnimation(1, "a", false);
+  engine.RunFrames(40);
+  EXPECT_EQ(own->ile, 1) << "an animation played straight on a track calls nothing";
 }
 
 }  // namespace
