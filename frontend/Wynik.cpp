@@ -125,6 +125,12 @@ void Wynik::Awake() {
   StartSequence(StartWyniki());
 }
 
+// Leaving before the count-up has finished (Next pressed at once) still keeps what it
+// changed, such as a tutorial shown.
+void Wynik::OnDestroy() {
+  if (zapisuje_ && !zapisanyKoniec_) ProfileLinks::SaveZmienne();
+}
+
 WynikL* Wynik::PanelL() const {
   eng::GameObject* o = FlowLinks::WynikLSkr();
   return o ? o->GetComponent<WynikL>() : nullptr;
@@ -292,6 +298,7 @@ eng::Sequence Wynik::ZaczynamyAnimacje() {
   co_await SpamowanieMozgow();
   co_await RekordyE();
   co_await eng::NextFrame();
+  zapisanyKoniec_ = true;
   ProfileLinks::SaveZmienne();
 }
 

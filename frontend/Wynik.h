@@ -128,6 +128,7 @@ class Wynik : public eng::Component {
   void Fields(eng::FieldVisitor& v) override;
   static void Methods(eng::MethodTable& t);
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   WynikL* PanelL() const;
@@ -136,8 +137,9 @@ class Wynik : public eng::Component {
   void Stan(const char* state);
   eng::Sequence ZamykajZaslepki(float czas, float odstep, float krok, bool zakryj);
   eng::Sequence OknoOpisWypelnij(std::string tytul, std::string tekst, std::string obrazek);
-  bool zapisuje_ = false;  // this screen banks the run (the first for it)
-  float pitch_ = 1;        // the covers' rising or falling pitch
+  bool zapisuje_ = false;        // this screen banks the run (the first for it)
+  bool zapisanyKoniec_ = false;  // the count-up's last save has been made
+  float pitch_ = 1;              // the covers' rising or falling pitch
   float katZegara_ = 0;
   bool wTravel_ = false;
 };
