@@ -22,6 +22,8 @@ uint32_t Premultiplied(Color c) {
          ch(c.b);
 }
 
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
+
 pixman_color_t ToPixman(uint32_t argb) {
   auto wide = [](uint32_t v) { return static_cast<uint16_t>((v & 0xFF) * 257); };
   return {wide(argb >> 16), wide(argb >> 8), wide(argb), wide(argb >> 24)};
@@ -58,6 +60,7 @@ void FrameCompositor::Begin(void* pixels, int width, int height, int stride) {
   height_ = height;
   frame_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, static_cast<uint32_t*>(pixels),
                                     stride);
+  fill_ = {static_cast<uint32_t*>(pixels), stride, 0, 0, width, height};
 }
 
 void FrameCompositor::SetClip(int x, int y, int width, int height) {
@@ -67,6 +70,10 @@ void FrameCompositor::SetClip(int x, int y, int width, int height) {
                             static_cast<unsigned>(std::max(height, 0)));
   pixman_image_set_clip_region32(frame_, &clip);
   pixman_region32_fini(&clip);
+  fill_.clipX0 = std::clamp(x, 0, width_);
+  fill_.clipY0 = std::clamp(y, 0, height_);
+  fill_.clipX1 = std::clamp(x + std::max(width, 0), fill_.clipX0, width_);
+  fill_.clipY1 = std::clamp(y + std::max(height, 0), fill_.clipY0, height_);
 }
 
 void FrameCompositor::End() {
@@ -190,6 +197,36 @@ void FrameCompositor::DrawArt(const DrawCommand& c, const ArtAtlas::Placement& p
   int bh = std::min(height_, static_cast<int>(std::ceil(y1))) - by;
   if (bw <= 0 || bh <= 0) return;
   pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, frame_, bx, by, 0, 0, bx, by, bw, bh);
+}
+
+void FrameCompositor::DrawTriangles(const DrawCommand& c, const PixelMap& map) {
+  if (IsOneColour(c)) {
+    DrawOneColourTriangles(c, map);
+  } else {
+    DrawShadedTriangles(c, map);
+  }
+}
+
+void FrameCompositor::DrawShadedTriangles(const DrawCommand& c, const PixelMap& map) {
+  if (!frame_) return;
+  auto n = static_cast<int>(c.vertices.size());
+  size_t count = c.indices.empty() ? c.vertices.size() / 3 * 3 : c.indices.size() / 3 * 3;
+  for (size_t t = 0; t < count; t += 3) {
+    int at[3] = {static_cast<int>(t), static_cast<int>(t) + 1, static_cast<int>(t) + 2};
+    if (!c.indices.empty()) std::copy_n(c.indices.begin() + static_cast<ptrdiff_t>(t), 3, at);
+    // A bad index would read past the vertices; that triangle is dropped instead.
+    if (std::min({at[0], at[1], at[2]}) < 0 || std::max({at[0], at[1], at[2]}) >= n) continue;
+    Vec2 corners[3];
+    FillColor colors[3];
+    for (int k = 0; k < 3; ++k) {
+      const DrawVertex& v = c.vertices[static_cast<size_t>(at[k])];
+      // Whole pixels, as SDL's own renderer places its triangles' corners.
+      Vec2 pixel = map.Apply(v.position);
+      corners[k] = {std::trunc(pixel.x), std::trunc(pixel.y)};
+      colors[k] = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+    }
+    FillTriangle(fill_, corners, colors);
+  }
 }
 
 bool FrameCompositor::IsOneColour(const DrawCommand& c) {

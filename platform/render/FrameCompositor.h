@@ -13,6 +13,7 @@
 #include "platform/render/ArtAtlas.h"
 #include "platform/render/DotAtlas.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TriangleFill.h"
 
 // pixman's picture, declared as pixman.h does, so that only this module includes pixman.
 union pixman_image;
@@ -32,10 +33,13 @@ class FrameCompositor {
   void SetClip(int x, int y, int width, int height);
   void DrawArt(const DrawCommand& c, const ArtAtlas::Placement& place);
   void DrawDots(const DrawCommand& c, const PixelMap& map);
-  // Triangles of one colour (most meshes, lines and trails); the rest (gradients) are
-  // left to the backend. Edges are not smoothed, so meshes that meet leave no seam.
+  // Triangles: those of one colour (most meshes, lines and trails) through pixman, those
+  // whose corners differ (gradients) through our own filler. Edges are not smoothed, so
+  // meshes that meet leave no seam.
+  void DrawTriangles(const DrawCommand& c, const PixelMap& map);
   static bool IsOneColour(const DrawCommand& c);
   void DrawOneColourTriangles(const DrawCommand& c, const PixelMap& map);
+  void DrawShadedTriangles(const DrawCommand& c, const PixelMap& map);
   // Lets go of the frame; coloured pictures unused for a while are dropped.
   void End();
 
@@ -60,6 +64,7 @@ class FrameCompositor {
   DotAtlas& dots_;
   pixman_image* frame_ = nullptr;
   int width_ = 0, height_ = 0;
+  FillTarget fill_;
   uint32_t atlasGeneration_ = 0;
   std::vector<pixman_image*> pages_;
   std::map<int, pixman_image*> dotMasks_;

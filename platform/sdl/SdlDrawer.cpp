@@ -251,10 +251,10 @@ void SdlDrawer::DrawPass(const DrawList& list, DrawSpace space, const Camera* ca
       } else {
         AddDotQuads(c, m);
       }
-    } else if (composing_ && FrameCompositor::IsOneColour(c)) {
+    } else if (composing_) {
       Flush();
       SdlDone();
-      compositor_.DrawOneColourTriangles(c, m);
+      compositor_.DrawTriangles(c, m);
       stats_.triangles +=
           static_cast<int>((c.indices.empty() ? c.vertices.size() : c.indices.size()) / 3);
     } else {
