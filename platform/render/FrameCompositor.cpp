@@ -200,15 +200,10 @@ void FrameCompositor::DrawArt(const DrawCommand& c, const ArtAtlas::Placement& p
 }
 
 void FrameCompositor::DrawTriangles(const DrawCommand& c, const PixelMap& map) {
-  if (IsOneColour(c)) {
-    DrawOneColourTriangles(c, map);
-  } else {
-    DrawShadedTriangles(c, map);
-  }
-}
-
-void FrameCompositor::DrawShadedTriangles(const DrawCommand& c, const PixelMap& map) {
   if (!frame_) return;
+  // Gradients sit on whole pixels, as SDL's own renderer puts its triangles' corners, so
+  // both renderers draw them alike; one-colour meshes keep their exact corners.
+  bool wholePixels = !IsOneColour(c);
   auto n = static_cast<int>(c.vertices.size());
   size_t count = c.indices.empty() ? c.vertices.size() / 3 * 3 : c.indices.size() / 3 * 3;
   for (size_t t = 0; t < count; t += 3) {
@@ -220,9 +215,8 @@ void FrameCompositor::DrawShadedTriangles(const DrawCommand& c, const PixelMap& 
     FillColor colors[3];
     for (int k = 0; k < 3; ++k) {
       const DrawVertex& v = c.vertices[static_cast<size_t>(at[k])];
-      // Whole pixels, as SDL's own renderer places its triangles' corners.
       Vec2 pixel = map.Apply(v.position);
-      corners[k] = {std::trunc(pixel.x), std::trunc(pixel.y)};
+      corners[k] = wholePixels ? Vec2{std::trunc(pixel.x), std::trunc(pixel.y)} : pixel;
       colors[k] = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
     }
     FillTriangle(fill_, corners, colors);
@@ -235,33 +229,6 @@ bool FrameCompositor::IsOneColour(const DrawCommand& c) {
     if (!(v.color == c.vertices[0].color)) return false;
   }
   return true;
-}
-
-void FrameCompositor::DrawOneColourTriangles(const DrawCommand& c, const PixelMap& map) {
-  if (!frame_ || c.vertices.empty()) return;
-  uint32_t argb = Premultiplied(c.vertices[0].color);
-  if ((argb >> 24) == 0) return;
-  auto n = static_cast<int>(c.vertices.size());
-  size_t count = c.indices.empty() ? c.vertices.size() / 3 * 3 : c.indices.size() / 3 * 3;
-  triangles_.clear();
-  auto point = [&](int i) {
-    Vec2 p = map.Apply(c.vertices[static_cast<size_t>(i)].position);
-    return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
-  };
-  for (size_t t = 0; t < count; t += 3) {
-    int a = static_cast<int>(t), b = a + 1, d = a + 2;
-    if (!c.indices.empty()) {
-      a = c.indices[t];
-      b = c.indices[t + 1];
-      d = c.indices[t + 2];
-    }
-    // A bad index would read past the vertices; that triangle is dropped instead.
-    if (std::min({a, b, d}) < 0 || std::max({a, b, d}) >= n) continue;
-    triangles_.push_back({point(a), point(b), point(d)});
-  }
-  if (triangles_.empty()) return;
-  pixman_composite_triangles(PIXMAN_OP_OVER, Solid(argb), frame_, PIXMAN_a1, 0, 0, 0, 0,
-                             static_cast<int>(triangles_.size()), triangles_.data());
 }
 
 pixman_image_t* FrameCompositor::DotMask(int diameter) {

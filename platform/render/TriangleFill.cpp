@@ -43,6 +43,14 @@ Plane MakePlane(const Vec2 p[3], float v0, float v1, float v2, float det) {
   return pl;
 }
 
+// The first whole pixel whose centre lies at or past `edge`, kept within lo..hi; plain
+// integer steps, as std::ceil is a slow library call on the processors we build for.
+int FirstCentreAtOrPast(float edge, int lo, int hi) {
+  float v = std::clamp(edge - 0.5f, static_cast<float>(lo), static_cast<float>(hi));
+  int i = static_cast<int>(v);  // v is within int range: truncates towards zero
+  return i + (static_cast<float>(i) < v ? 1 : 0);
+}
+
 constexpr float kOne = 1 << kFraction;
 constexpr int32_t kMaxFixed = (255 << kFraction) + (1 << kFraction) - 1;
 
@@ -77,11 +85,33 @@ uint32_t OpaquePixel(int32_t r, int32_t g, int32_t b) {
          ((static_cast<uint32_t>(g) >> 8) & 0xFF00u) | (static_cast<uint32_t>(b) >> kFraction);
 }
 
+// One translucent colour OVER a row: two channels at a time, with the rounding of
+// Mul255, free of branches so that it runs several pixels at a time.
+void BlendRow(uint32_t* row, int x0, int x1, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  const uint32_t src = (a << 24) | (Mul255(r, a) << 16) | (Mul255(g, a) << 8) | Mul255(b, a);
+  const uint32_t keep = 255 - a;
+  for (int x = x0; x < x1; ++x) {
+    uint32_t d = row[x];
+    uint32_t rb = (d & 0xFF00FFu) * keep + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    uint32_t ag = ((d >> 8) & 0xFF00FFu) * keep + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+    row[x] = (rb | ag) + src;
+  }
+}
+
 void FillRow(uint32_t* row, int x0, int x1, const Span& s, bool opaque) {
   int32_t r = s.v[0], g = s.v[1], b = s.v[2], a = s.v[3];
   bool flat = s.step[0] == 0 && s.step[1] == 0 && s.step[2] == 0 && s.step[3] == 0;
   if (opaque && flat) {
     std::fill(row + x0, row + x1, OpaquePixel(r, g, b));
+  } else if (flat) {
+    uint32_t sa = Channel(a);
+    if (sa == 255) {
+      std::fill(row + x0, row + x1, OpaquePixel(r, g, b));
+    } else if (sa > 0) {
+      BlendRow(row, x0, x1, Channel(r), Channel(g), Channel(b), sa);
+    }
   } else if (opaque) {
     // Kept free of branches: the compiler runs it several pixels at a time.
     for (int x = x0; x < x1; ++x) {
@@ -116,8 +146,8 @@ void FillTriangle(const FillTarget& t, const Vec2 p[3], const FillColor c[3]) {
   if (det == 0) return;
   float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
   // Rows whose centres (y + 0.5) lie in [top, bottom).
-  int y0 = std::max(t.clipY0, static_cast<int>(std::ceil(top - 0.5f)));
-  int y1 = std::min(t.clipY1, static_cast<int>(std::ceil(bottom - 0.5f)));
+  int y0 = FirstCentreAtOrPast(top, t.clipY0, t.clipY1);
+  int y1 = FirstCentreAtOrPast(bottom, t.clipY0, t.clipY1);
   if (y0 >= y1) return;
 
   bool opaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
@@ -152,8 +182,8 @@ void FillTriangle(const FillTarget& t, const Vec2 p[3], const FillColor c[3]) {
     if (found < 2) continue;
     float left = std::min(xs[0], xs[1]), right = std::max(xs[0], xs[1]);
     // Pixels whose centres (x + 0.5) lie in [left, right).
-    int x0 = std::max(t.clipX0, static_cast<int>(std::ceil(left - 0.5f)));
-    int x1 = std::min(t.clipX1, static_cast<int>(std::ceil(right - 0.5f)));
+    int x0 = FirstCentreAtOrPast(left, t.clipX0, t.clipX1);
+    int x1 = FirstCentreAtOrPast(right, t.clipX0, t.clipX1);
     if (x0 >= x1) continue;
     if (!uniform) {
       float first = static_cast<float>(x0) + 0.5f;
