@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -48,9 +49,27 @@ void Upload(SDL_Texture* t, const std::vector<uint8_t>& coverage, int size,
 
 }  // namespace
 
+bool SdlDrawer::IsOpenGlOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0 ||
+      !SDL_GL_GetCurrentContext()) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kRendererName = 0x1F01;
+  const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+  if (!name) return false;
+  std::string_view n(reinterpret_cast<const char*>(name));
+  bool emulated = n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos;
+  if (emulated) Log::Info("OpenGL on the processor: ", n);
+  return emulated;
+}
+
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Surface* target, Path path)
     : renderer_(renderer), draw_(renderer), target_(target), compositor_(atlas_, dots_) {
-  composite_ = path == Path::Composite || (path == Path::Auto && IsSoftware(renderer));
+  composite_ = path == Path::Composite ||
+               (path == Path::Auto && (IsSoftware(renderer) || IsOpenGlOnTheProcessor(renderer)));
   // SDL's software renderer draws a window straight into the window's picture; so does
   // the compositor then, sparing a streaming texture and two copies of every frame.
   if (composite_ && !target_ && IsSoftware(renderer)) window_ = SDL_RenderGetWindow(renderer);

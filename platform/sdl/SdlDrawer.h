@@ -41,6 +41,11 @@ class SdlDrawer {
   SdlDrawer(const SdlDrawer&) = delete;
   SdlDrawer& operator=(const SdlDrawer&) = delete;
 
+  // OpenGL done on the processor (Mesa's llvmpipe, softpipe): every textured quad is
+  // shaded there, colour layer over colour layer, which costs several times what
+  // compositing the frame in memory does; Auto composites on it too.
+  static bool IsOpenGlOnTheProcessor(SDL_Renderer* renderer);
+
   void Draw(const DrawList& list, const LetterboxView& view);
   const Stats& stats() const { return stats_; }
   bool composites() const { return composite_; }
