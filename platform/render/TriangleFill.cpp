@@ -64,15 +64,22 @@ uint32_t Mul255(uint32_t a, uint32_t b) {
   return (t + (t >> 8)) >> 8;
 }
 
+// dst × keep / 255 for every channel, two at a time, with the rounding of Mul255.
+uint32_t Keep(uint32_t dst, uint32_t keep) {
+  uint32_t rb = (dst & 0xFF00FFu) * keep + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  uint32_t ag = ((dst >> 8) & 0xFF00FFu) * keep + 0x800080u;
+  ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Premultiplied source plus what shows through never passes 255 in any channel.
+uint32_t Premultiply(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return (a << 24) | (Mul255(r, a) << 16) | (Mul255(g, a) << 8) | Mul255(b, a);
+}
+
 uint32_t Over(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  uint32_t keep = 255 - a;
-  uint32_t da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
-  uint32_t oa = a + Mul255(da, keep);
-  uint32_t orr = Mul255(r, a) + Mul255(dr, keep);
-  uint32_t og = Mul255(g, a) + Mul255(dg, keep);
-  uint32_t ob = Mul255(b, a) + Mul255(db, keep);
-  return (std::min(oa, 255u) << 24) | (std::min(orr, 255u) << 16) | (std::min(og, 255u) << 8) |
-         std::min(ob, 255u);
+  return Keep(dst, 255 - a) + Premultiply(r, g, b, a);
 }
 
 struct Span {
@@ -85,19 +92,11 @@ uint32_t OpaquePixel(int32_t r, int32_t g, int32_t b) {
          ((static_cast<uint32_t>(g) >> 8) & 0xFF00u) | (static_cast<uint32_t>(b) >> kFraction);
 }
 
-// One translucent colour OVER a row: two channels at a time, with the rounding of
-// Mul255, free of branches so that it runs several pixels at a time.
+// One translucent colour OVER a row, free of branches so that it runs several pixels
+// at a time.
 void BlendRow(uint32_t* row, int x0, int x1, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  const uint32_t src = (a << 24) | (Mul255(r, a) << 16) | (Mul255(g, a) << 8) | Mul255(b, a);
-  const uint32_t keep = 255 - a;
-  for (int x = x0; x < x1; ++x) {
-    uint32_t d = row[x];
-    uint32_t rb = (d & 0xFF00FFu) * keep + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    uint32_t ag = ((d >> 8) & 0xFF00FFu) * keep + 0x800080u;
-    ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
-    row[x] = (rb | ag) + src;
-  }
+  const uint32_t src = Premultiply(r, g, b, a), keep = 255 - a;
+  for (int x = x0; x < x1; ++x) row[x] = Keep(row[x], keep) + src;
 }
 
 void FillRow(uint32_t* row, int x0, int x1, const Span& s, bool opaque) {
