@@ -1,5 +1,8 @@
 #include "platform/render/VectorSprite.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Affine2D.h"
@@ -18,8 +21,30 @@ void VectorSprite::Fields(FieldVisitor& v) {
   v("flipY", flipY);
 }
 
+namespace {
+
+// Equal texts, without a library call: art names are short and asked for every frame.
+bool SameName(const std::string& a, const std::string& b) {
+  size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *p = a.data(), *q = b.data();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i) {
+    if (p[i] != q[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 const VectorArt* VectorSprite::artData() const {
-  if (loadedName_ != art) {
+  if (!SameName(loadedName_, art)) {
     loadedName_ = art;
     art_ = art.empty() ? nullptr : ArtLibrary::Get().Find(art);
   }

@@ -7,6 +7,12 @@
 #include "platform/render/Renderer.h"
 
 namespace eng {
+namespace {
+
+// How many renderers ahead the check asks for from memory.
+constexpr size_t kFetchAhead = 8;
+
+}  // namespace
 
 VisibilityTracker::VisibilityTracker(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddHook(Phase::Camera, kHookOrder, [this] { Check(); });
@@ -19,12 +25,14 @@ VisibilityTracker& VisibilityTracker::Get() { return Engine::Get().Service<Visib
 void VisibilityTracker::Add(Renderer* r) {
   if (!r || r->trackerSlot_ != Renderer::kUntracked) return;
   r->trackerSlot_ = renderers_.size();
-  renderers_.push_back(r);
+  renderers_.push_back({r, &r->gameObject()});
 }
 
 void VisibilityTracker::Remove(Renderer* r, bool reportUnseen) {
-  if (!r || r->trackerSlot_ >= renderers_.size() || renderers_[r->trackerSlot_] != r) return;
-  renderers_[r->trackerSlot_] = nullptr;
+  if (!r || r->trackerSlot_ >= renderers_.size() || renderers_[r->trackerSlot_].renderer != r) {
+    return;
+  }
+  renderers_[r->trackerSlot_] = {nullptr, nullptr};
   r->trackerSlot_ = Renderer::kUntracked;
   ++holes_;
   if (r->visible_ && reportUnseen) vanished_.emplace_back(&r->gameObject());
@@ -48,10 +56,10 @@ void VisibilityTracker::Tell(GameObject& obj, bool visible) {
 
 void VisibilityTracker::Compact() {
   size_t kept = 0;
-  for (Renderer* r : renderers_) {
-    if (!r) continue;
-    r->trackerSlot_ = kept;
-    renderers_[kept++] = r;
+  for (const Entry& e : renderers_) {
+    if (!e.renderer) continue;
+    e.renderer->trackerSlot_ = kept;
+    renderers_[kept++] = e;
   }
   renderers_.resize(kept);
   holes_ = 0;
@@ -61,17 +69,22 @@ void VisibilityTracker::Check() {
   if (holes_ > 0) Compact();
   // Each camera's view once, each renderer's box once (kept by the renderer while
   // nothing moves it).
-  struct View {
-    const Camera* camera;
-    RenderBounds box;
-  };
-  std::vector<View> views;
+  std::vector<View>& views = views_;
+  views.clear();
   for (const Camera* cam : Camera::allCameras()) views.push_back({cam, cam->worldView()});
   std::vector<Ref<GameObject>> changed;
   std::vector<bool> nowVisible;
-  for (Renderer* r : renderers_) {
+  const size_t count = renderers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) {
+      const Entry& ahead = renderers_[i + kFetchAhead];
+      __builtin_prefetch(ahead.renderer);
+      __builtin_prefetch(ahead.object);
+      if (ahead.object) __builtin_prefetch(&ahead.object->transform());
+    }
+    Renderer* r = renderers_[i].renderer;
     if (!r) continue;
-    int layer = r->gameObject().layer();
+    int layer = renderers_[i].object->layer();
     bool seen = false;
     bool boxKnown = false;
     RenderBounds box;
