@@ -28,17 +28,22 @@ bool SameName(const std::string& a, const std::string& b) {
   size_t n = a.size();
   if (n != b.size()) return false;
   const char *p = a.data(), *q = b.data();
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t x, y;
-    std::memcpy(&x, p + i, 8);
-    std::memcpy(&y, q + i, 8);
-    if (x != y) return false;
+  auto word = [](const char* at) {
+    uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) {
+      if (p[i] != q[i]) return false;
+    }
+    return true;
   }
-  for (; i < n; ++i) {
-    if (p[i] != q[i]) return false;
+  // Eight bytes at a time, the last eight overlapping the ones before.
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    if (word(p + i) != word(q + i)) return false;
   }
-  return true;
+  return word(p + n - 8) == word(q + n - 8);
 }
 
 }  // namespace

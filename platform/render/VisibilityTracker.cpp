@@ -7,13 +7,6 @@
 #include "platform/render/Renderer.h"
 
 namespace eng {
-namespace {
-
-// How many renderers ahead the check asks for from memory.
-constexpr size_t kFetchAhead = 8;
-
-}  // namespace
-
 VisibilityTracker::VisibilityTracker(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddHook(Phase::Camera, kHookOrder, [this] { Check(); });
 }
@@ -76,25 +69,15 @@ void VisibilityTracker::Check() {
   std::vector<bool> nowVisible;
   const size_t count = renderers_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + kFetchAhead < count) {
-      const Entry& ahead = renderers_[i + kFetchAhead];
-      __builtin_prefetch(ahead.renderer);
-      __builtin_prefetch(ahead.object);
-      if (ahead.object) __builtin_prefetch(&ahead.object->transform());
-    }
     Renderer* r = renderers_[i].renderer;
     if (!r) continue;
     int layer = renderers_[i].object->layer();
     bool seen = false;
-    bool boxKnown = false;
-    RenderBounds box;
+    const RenderBounds* box = nullptr;
     for (const View& v : views) {
       if (!v.camera->Sees(layer)) continue;
-      if (!boxKnown) {
-        box = r->cachedBounds();
-        boxKnown = true;
-      }
-      if (v.box.Intersects(box)) {
+      if (!box) box = &r->cachedBounds();
+      if (v.box.Intersects(*box)) {
         seen = true;
         break;
       }

@@ -34,8 +34,8 @@ class VisibilityTracker : public EngineService {
   Engine& engine_;
   int hook_ = 0;
   // In the order they came (each knows its place); a removed one leaves a hole until
-  // the next check. The object is kept beside its renderer so that the check can fetch
-  // both from memory ahead of their turn: it is bound by those fetches, not by sums.
+  // the next check. The object is kept beside its renderer, sparing the check a step
+  // through memory for each.
   struct Entry {
     Renderer* renderer;
     GameObject* object;
