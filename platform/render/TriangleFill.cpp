@@ -46,15 +46,29 @@ Plane MakePlane(const Vec2 p[3], float v0, float v1, float v2, float det) {
 // The first whole pixel whose centre lies at or past `edge`, kept within lo..hi; plain
 // integer steps, as std::ceil is a slow library call on the processors we build for.
 int FirstCentreAtOrPast(float edge, int lo, int hi) {
-  float v = std::clamp(edge - 0.5f, static_cast<float>(lo), static_cast<float>(hi));
-  int i = static_cast<int>(v);  // v is within int range: truncates towards zero
+  float v = edge - 0.5f;
+  // Written so that a NaN from a degenerate edge lands on lo as well.
+  if (!(v > static_cast<float>(lo))) return lo;
+  if (!(v < static_cast<float>(hi))) return hi;
+  int i = static_cast<int>(v);  // truncates towards zero
   return i + (static_cast<float>(i) < v ? 1 : 0);
 }
 
 constexpr float kOne = 1 << kFraction;
 constexpr int32_t kMaxFixed = (255 << kFraction) + (1 << kFraction) - 1;
 
-int32_t Fixed(float v) { return static_cast<int32_t>(std::clamp(v, 0.0f, 255.0f) * kOne + 0.5f); }
+// A channel's value, 0..255 (a NaN from a degenerate triangle as 0), in fixed point.
+int32_t Fixed(float v) {
+  if (!(v > 0)) return 0;
+  return static_cast<int32_t>(std::min(v, 255.0f) * kOne + 0.5f);
+}
+
+// A step along a row in fixed point, no larger than a channel's whole range.
+int32_t FixedStep(float perPixel) {
+  float v = perPixel * kOne;
+  if (!(v > -kMaxFixed)) return v == v ? -kMaxFixed : 0;
+  return static_cast<int32_t>(std::min(v, static_cast<float>(kMaxFixed)));
+}
 
 uint32_t Channel(int32_t fixed) { return static_cast<uint32_t>(fixed >> kFraction); }
 
@@ -160,7 +174,7 @@ void FillTriangle(const FillTarget& t, const Vec2 p[3], const FillColor c[3]) {
     planes[1] = MakePlane(p, c[0].g, c[1].g, c[2].g, det);
     planes[2] = MakePlane(p, c[0].b, c[1].b, c[2].b, det);
     planes[3] = MakePlane(p, c[0].a, c[1].a, c[2].a, det);
-    for (int k = 0; k < 4; ++k) steps[k] = static_cast<int32_t>(planes[k].dx * kOne);
+    for (int k = 0; k < 4; ++k) steps[k] = FixedStep(planes[k].dx);
   }
   const Edge edges[3] = {MakeEdge(p[0], p[1]), MakeEdge(p[1], p[2]), MakeEdge(p[2], p[0])};
   Span span{};

@@ -66,7 +66,12 @@ TEST(TriangleFill, OddTrianglesAreSafe) {
   Frame g;
   const Vec2 flat[3] = {{1, 1}, {8, 8}, {15, 15}};
   const Vec2 nan[3] = {{1, 1}, {8, std::numeric_limits<float>::quiet_NaN()}, {15, 1}};
+  // A sliver so thin that its colours change by millions per pixel.
+  const Vec2 sliver[3] = {{0.5f, 0}, {0.50001f, 8}, {0.5f, 16}};
+  const FillColor wild[3] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}};
   FillTriangle(g.Target(), flat, c);
   FillTriangle(g.Target(), nan, c);
-  EXPECT_EQ(g.Count(0xFF000000u), Frame::kSize * Frame::kSize);
+  FillTriangle(g.Target(), sliver, wild);
+  EXPECT_EQ(g.Count(0xFF000000u), Frame::kSize * Frame::kSize - 16);  // its one column
+  for (int y = 0; y < Frame::kSize; ++y) EXPECT_EQ(g.At(0, y) >> 24, 0xFFu) << y;
 }
