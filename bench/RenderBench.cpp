@@ -2,13 +2,16 @@
 // 1280x720 picture with SDL's software renderer (the frame composited in memory, as
 // headless screenshots and windows without a graphics card draw it), and the same
 // through textured quads. Building the draw list is measured on its own, for 500 to
-// 8,000 sprites, so its growth shows.
+// 8,000 sprites, so its growth shows. The street's meshes (a ground gradient over the
+// lower half of the screen, translucent interface panels and a fading trail) are
+// measured on their own.
 #include <benchmark/benchmark.h>
 #include "platform/core/JsonText.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VectorSprite.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -119,5 +122,59 @@ void BM_DrawFrame2kSprites2kParticlesQuadsOnSoftware720p(benchmark::State& state
   DrawFrame(state, DrawPath::TexturedQuads, 2000);
 }
 BENCHMARK(BM_DrawFrame2kSprites2kParticlesQuadsOnSoftware720p)->Unit(benchmark::kMillisecond);
+
+// The lower half of the view in ground strips shaded top to bottom and across (a gradient
+// in each triangle), four translucent panels of one colour and a trail fading along its
+// length, as a street frame has them.
+struct StreetMeshes {
+  StreetMeshes() {
+    GameObject* c = CreateGameObject("camera");
+    c->transform().SetPosition({0, 0, -10});
+    c->AddComponent<Camera>()->orthographicSize = 6;
+    const Color soil{0.45f, 0.3f, 0.18f, 1}, deep{0.3f, 0.2f, 0.1f, 1};
+    for (int strip = 0; strip < 24; ++strip) {
+      float x = -11 + static_cast<float>(strip);
+      auto* ground = CreateGameObject("ground")->AddComponent<MeshRenderer2D>();
+      float lift = 0.004f * static_cast<float>(strip);
+      Color top{soil.r + lift, soil.g + lift, soil.b, 1};
+      ground->SetMesh({{x, -6}, {x + 1, -6}, {x + 1, 0.3f}, {x, 0}}, {deep, deep, top, soil},
+                      {0, 1, 2, 0, 2, 3});
+    }
+    for (int panel = 0; panel < 4; ++panel) {
+      auto* p = CreateGameObject("panel")->AddComponent<MeshRenderer2D>();
+      p->transform().SetPosition({-7.5f + 5 * static_cast<float>(panel), 4.5f});
+      Color shade{0.1f, 0.15f, 0.25f, 0.55f};
+      p->SetQuad({4, 1.5f}, shade, shade, shade, shade);
+      p->sortingOrder = 10;
+    }
+    auto* trail = CreateGameObject("trail")->AddComponent<MeshRenderer2D>();
+    std::vector<Vec2> v;
+    std::vector<Color> col;
+    std::vector<int> t;
+    for (int i = 0; i <= 30; ++i) {
+      float x = -8 + 0.3f * static_cast<float>(i), fade = static_cast<float>(i) / 30;
+      v.insert(v.end(), {{x, 0.6f + 0.4f * fade}, {x, 1.4f - 0.4f * fade}});
+      col.insert(col.end(), 2, Color{1, 0.9f, 0.6f, 0.7f * fade});
+      if (i > 0) t.insert(t.end(), {2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i});
+    }
+    trail->SetMesh(v, col, t);
+    trail->sortingOrder = 5;
+  }
+};
+
+void BM_DrawStreetMeshesSoftware720p(benchmark::State& state) {
+  Engine engine;
+  StreetMeshes scene;
+  SdlOffscreen target(1280, 720, DrawPath::Auto);
+  if (!target.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  for (auto _ : state) {
+    target.Render(RenderQueue::Get().Build());
+  }
+  state.counters["triangles"] = target.stats().triangles;
+}
+BENCHMARK(BM_DrawStreetMeshesSoftware720p)->Unit(benchmark::kMillisecond);
 
 }  // namespace

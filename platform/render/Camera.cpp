@@ -63,9 +63,14 @@ Camera::~Camera() {
 const std::vector<Camera*>& Camera::allCameras() {
   CameraList& l = Cameras();
   // Depth can be changed by the game at any time; re-sort on every read, it is short.
-  l.sorted = l.cameras;
-  std::stable_sort(l.sorted.begin(), l.sorted.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // An insertion sort: stable, and unlike std::stable_sort it asks for no memory.
+  l.sorted.assign(l.cameras.begin(), l.cameras.end());
+  for (size_t i = 1; i < l.sorted.size(); ++i) {
+    Camera* c = l.sorted[i];
+    size_t j = i;
+    for (; j > 0 && c->depth < l.sorted[j - 1]->depth; --j) l.sorted[j] = l.sorted[j - 1];
+    l.sorted[j] = c;
+  }
   l.dirty = false;
   return l.sorted;
 }

@@ -22,6 +22,8 @@ uint32_t Premultiplied(Color c) {
          ch(c.b);
 }
 
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
+
 pixman_color_t ToPixman(uint32_t argb) {
   auto wide = [](uint32_t v) { return static_cast<uint16_t>((v & 0xFF) * 257); };
   return {wide(argb >> 16), wide(argb >> 8), wide(argb), wide(argb >> 24)};
@@ -58,6 +60,7 @@ void FrameCompositor::Begin(void* pixels, int width, int height, int stride) {
   height_ = height;
   frame_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, static_cast<uint32_t*>(pixels),
                                     stride);
+  fill_ = {static_cast<uint32_t*>(pixels), stride, 0, 0, width, height};
 }
 
 void FrameCompositor::SetClip(int x, int y, int width, int height) {
@@ -67,6 +70,10 @@ void FrameCompositor::SetClip(int x, int y, int width, int height) {
                             static_cast<unsigned>(std::max(height, 0)));
   pixman_image_set_clip_region32(frame_, &clip);
   pixman_region32_fini(&clip);
+  fill_.clipX0 = std::clamp(x, 0, width_);
+  fill_.clipY0 = std::clamp(y, 0, height_);
+  fill_.clipX1 = std::clamp(x + std::max(width, 0), fill_.clipX0, width_);
+  fill_.clipY1 = std::clamp(y + std::max(height, 0), fill_.clipY0, height_);
 }
 
 void FrameCompositor::End() {
@@ -192,39 +199,36 @@ void FrameCompositor::DrawArt(const DrawCommand& c, const ArtAtlas::Placement& p
   pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, frame_, bx, by, 0, 0, bx, by, bw, bh);
 }
 
+void FrameCompositor::DrawTriangles(const DrawCommand& c, const PixelMap& map) {
+  if (!frame_) return;
+  // Gradients sit on whole pixels, as SDL's own renderer puts its triangles' corners, so
+  // both renderers draw them alike; one-colour meshes keep their exact corners.
+  bool wholePixels = !IsOneColour(c);
+  auto n = static_cast<int>(c.vertices.size());
+  size_t count = c.indices.empty() ? c.vertices.size() / 3 * 3 : c.indices.size() / 3 * 3;
+  for (size_t t = 0; t < count; t += 3) {
+    int at[3] = {static_cast<int>(t), static_cast<int>(t) + 1, static_cast<int>(t) + 2};
+    if (!c.indices.empty()) std::copy_n(c.indices.begin() + static_cast<ptrdiff_t>(t), 3, at);
+    // A bad index would read past the vertices; that triangle is dropped instead.
+    if (std::min({at[0], at[1], at[2]}) < 0 || std::max({at[0], at[1], at[2]}) >= n) continue;
+    Vec2 corners[3];
+    FillColor colors[3];
+    for (int k = 0; k < 3; ++k) {
+      const DrawVertex& v = c.vertices[static_cast<size_t>(at[k])];
+      Vec2 pixel = map.Apply(v.position);
+      corners[k] = wholePixels ? Vec2{std::trunc(pixel.x), std::trunc(pixel.y)} : pixel;
+      colors[k] = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+    }
+    FillTriangle(fill_, corners, colors);
+  }
+}
+
 bool FrameCompositor::IsOneColour(const DrawCommand& c) {
   if (c.vertices.empty()) return false;
   for (const DrawVertex& v : c.vertices) {
     if (!(v.color == c.vertices[0].color)) return false;
   }
   return true;
-}
-
-void FrameCompositor::DrawOneColourTriangles(const DrawCommand& c, const PixelMap& map) {
-  if (!frame_ || c.vertices.empty()) return;
-  uint32_t argb = Premultiplied(c.vertices[0].color);
-  if ((argb >> 24) == 0) return;
-  auto n = static_cast<int>(c.vertices.size());
-  size_t count = c.indices.empty() ? c.vertices.size() / 3 * 3 : c.indices.size() / 3 * 3;
-  triangles_.clear();
-  auto point = [&](int i) {
-    Vec2 p = map.Apply(c.vertices[static_cast<size_t>(i)].position);
-    return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
-  };
-  for (size_t t = 0; t < count; t += 3) {
-    int a = static_cast<int>(t), b = a + 1, d = a + 2;
-    if (!c.indices.empty()) {
-      a = c.indices[t];
-      b = c.indices[t + 1];
-      d = c.indices[t + 2];
-    }
-    // A bad index would read past the vertices; that triangle is dropped instead.
-    if (std::min({a, b, d}) < 0 || std::max({a, b, d}) >= n) continue;
-    triangles_.push_back({point(a), point(b), point(d)});
-  }
-  if (triangles_.empty()) return;
-  pixman_composite_triangles(PIXMAN_OP_OVER, Solid(argb), frame_, PIXMAN_a1, 0, 0, 0, 0,
-                             static_cast<int>(triangles_.size()), triangles_.data());
 }
 
 pixman_image_t* FrameCompositor::DotMask(int diameter) {

@@ -3,8 +3,8 @@
 // pixman, for machines without a graphics card: each sprite's colour layers are laid
 // once into a coloured picture (kept while the sprite keeps its colours), which then goes
 // OVER the frame in one step, shifted, or turned and scaled through pixman's filter.
-// Dots go through exact masks of their size. Everything else (triangles, text) the
-// backend draws into the same memory.
+// Dots go through exact masks of their size, triangles (meshes, lines, trails, gradients)
+// through our own filler. Text the backend draws into the same memory.
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -13,10 +13,10 @@
 #include "platform/render/ArtAtlas.h"
 #include "platform/render/DotAtlas.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TriangleFill.h"
 
 // pixman's picture, declared as pixman.h does, so that only this module includes pixman.
 union pixman_image;
-struct pixman_triangle;
 
 namespace eng {
 
@@ -32,10 +32,11 @@ class FrameCompositor {
   void SetClip(int x, int y, int width, int height);
   void DrawArt(const DrawCommand& c, const ArtAtlas::Placement& place);
   void DrawDots(const DrawCommand& c, const PixelMap& map);
-  // Triangles of one colour (most meshes, lines and trails); the rest (gradients) are
-  // left to the backend. Edges are not smoothed, so meshes that meet leave no seam.
+  // Triangles, with their corners' colours, through our own filler (pixman's triangles
+  // go through a mask the size of their box, slow for big meshes). Edges are not
+  // smoothed, so meshes that meet leave no seam.
+  void DrawTriangles(const DrawCommand& c, const PixelMap& map);
   static bool IsOneColour(const DrawCommand& c);
-  void DrawOneColourTriangles(const DrawCommand& c, const PixelMap& map);
   // Lets go of the frame; coloured pictures unused for a while are dropped.
   void End();
 
@@ -60,12 +61,12 @@ class FrameCompositor {
   DotAtlas& dots_;
   pixman_image* frame_ = nullptr;
   int width_ = 0, height_ = 0;
+  FillTarget fill_;
   uint32_t atlasGeneration_ = 0;
   std::vector<pixman_image*> pages_;
   std::map<int, pixman_image*> dotMasks_;
   std::unordered_map<uint64_t, Baked> baked_;
-  std::vector<uint32_t> key_;               // scratch for the colours of one lookup
-  std::vector<pixman_triangle> triangles_;  // scratch for one command's triangles
+  std::vector<uint32_t> key_;  // scratch for the colours of one lookup
   pixman_image* solid_ = nullptr;
   uint32_t solidColor_ = 0;
   uint64_t frameCount_ = 0;

@@ -1,5 +1,8 @@
 #include "platform/render/VectorSprite.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Affine2D.h"
@@ -18,8 +21,35 @@ void VectorSprite::Fields(FieldVisitor& v) {
   v("flipY", flipY);
 }
 
+namespace {
+
+// Equal texts, without a library call: art names are short and asked for every frame.
+bool SameName(const std::string& a, const std::string& b) {
+  size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *p = a.data(), *q = b.data();
+  auto word = [](const char* at) {
+    uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) {
+      if (p[i] != q[i]) return false;
+    }
+    return true;
+  }
+  // Eight bytes at a time, the last eight overlapping the ones before.
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    if (word(p + i) != word(q + i)) return false;
+  }
+  return word(p + n - 8) == word(q + n - 8);
+}
+
+}  // namespace
+
 const VectorArt* VectorSprite::artData() const {
-  if (loadedName_ != art) {
+  if (!SameName(loadedName_, art)) {
     loadedName_ = art;
     art_ = art.empty() ? nullptr : ArtLibrary::Get().Find(art);
   }

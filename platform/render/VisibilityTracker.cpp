@@ -7,7 +7,6 @@
 #include "platform/render/Renderer.h"
 
 namespace eng {
-
 VisibilityTracker::VisibilityTracker(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddHook(Phase::Camera, kHookOrder, [this] { Check(); });
 }
@@ -19,12 +18,14 @@ VisibilityTracker& VisibilityTracker::Get() { return Engine::Get().Service<Visib
 void VisibilityTracker::Add(Renderer* r) {
   if (!r || r->trackerSlot_ != Renderer::kUntracked) return;
   r->trackerSlot_ = renderers_.size();
-  renderers_.push_back(r);
+  renderers_.push_back({r, &r->gameObject()});
 }
 
 void VisibilityTracker::Remove(Renderer* r, bool reportUnseen) {
-  if (!r || r->trackerSlot_ >= renderers_.size() || renderers_[r->trackerSlot_] != r) return;
-  renderers_[r->trackerSlot_] = nullptr;
+  if (!r || r->trackerSlot_ >= renderers_.size() || renderers_[r->trackerSlot_].renderer != r) {
+    return;
+  }
+  renderers_[r->trackerSlot_] = {nullptr, nullptr};
   r->trackerSlot_ = Renderer::kUntracked;
   ++holes_;
   if (r->visible_ && reportUnseen) vanished_.emplace_back(&r->gameObject());
@@ -48,10 +49,10 @@ void VisibilityTracker::Tell(GameObject& obj, bool visible) {
 
 void VisibilityTracker::Compact() {
   size_t kept = 0;
-  for (Renderer* r : renderers_) {
-    if (!r) continue;
-    r->trackerSlot_ = kept;
-    renderers_[kept++] = r;
+  for (const Entry& e : renderers_) {
+    if (!e.renderer) continue;
+    e.renderer->trackerSlot_ = kept;
+    renderers_[kept++] = e;
   }
   renderers_.resize(kept);
   holes_ = 0;
@@ -61,27 +62,22 @@ void VisibilityTracker::Check() {
   if (holes_ > 0) Compact();
   // Each camera's view once, each renderer's box once (kept by the renderer while
   // nothing moves it).
-  struct View {
-    const Camera* camera;
-    RenderBounds box;
-  };
-  std::vector<View> views;
+  std::vector<View>& views = views_;
+  views.clear();
   for (const Camera* cam : Camera::allCameras()) views.push_back({cam, cam->worldView()});
   std::vector<Ref<GameObject>> changed;
   std::vector<bool> nowVisible;
-  for (Renderer* r : renderers_) {
+  const size_t count = renderers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Renderer* r = renderers_[i].renderer;
     if (!r) continue;
-    int layer = r->gameObject().layer();
+    int layer = renderers_[i].object->layer();
     bool seen = false;
-    bool boxKnown = false;
-    RenderBounds box;
+    const RenderBounds* box = nullptr;
     for (const View& v : views) {
       if (!v.camera->Sees(layer)) continue;
-      if (!boxKnown) {
-        box = r->cachedBounds();
-        boxKnown = true;
-      }
-      if (v.box.Intersects(box)) {
+      if (!box) box = &r->cachedBounds();
+      if (v.box.Intersects(*box)) {
         seen = true;
         break;
       }

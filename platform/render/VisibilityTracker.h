@@ -6,9 +6,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/render/RenderBounds.h"
 
 namespace eng {
 
+class Camera;
 class Renderer;
 class GameObject;
 
@@ -32,10 +34,21 @@ class VisibilityTracker : public EngineService {
   Engine& engine_;
   int hook_ = 0;
   // In the order they came (each knows its place); a removed one leaves a hole until
-  // the next check.
-  std::vector<Renderer*> renderers_;
+  // the next check. The object is kept beside its renderer, sparing the check a step
+  // through memory for each.
+  struct Entry {
+    Renderer* renderer;
+    GameObject* object;
+  };
+  std::vector<Entry> renderers_;
   size_t holes_ = 0;
   std::vector<Ref<GameObject>> vanished_;
+  // Each camera's view at the check, kept for the next one's memory.
+  struct View {
+    const Camera* camera;
+    RenderBounds box;
+  };
+  std::vector<View> views_;
 };
 
 }  // namespace eng

@@ -4,6 +4,12 @@
 #include <thread>
 
 namespace eng {
+namespace {
+
+constexpr auto kSpinFrom = std::chrono::microseconds(300);
+constexpr auto kShortOf = std::chrono::microseconds(250);
+
+}  // namespace
 
 FramePacer::FramePacer(int fps) { SetRate(fps); }
 
@@ -21,10 +27,17 @@ double FramePacer::Wait() {
     return std::chrono::duration<double>(period_).count();
   }
   if (now < next_) {
-    // Sleep most of the way, then yield: sleeps overshoot by up to a millisecond or two.
-    auto spare = next_ - now - std::chrono::milliseconds(2);
-    if (spare > Clock::duration::zero()) std::this_thread::sleep_for(spare);
-    while ((now = Clock::now()) < next_) std::this_thread::yield();
+    // Sleep in steps that each stop a little short (a sleep overshoots by a fraction of a
+    // millisecond, more on a busy machine), and yield only for the last sliver: yielding
+    // with nothing else to run keeps the processor busy, which costs the frame its CPU.
+    while ((now = Clock::now()) < next_) {
+      auto left = next_ - now;
+      if (left > kSpinFrom) {
+        std::this_thread::sleep_for(left - kShortOf);
+      } else {
+        std::this_thread::yield();
+      }
+    }
     next_ += period_;
   } else {
     next_ = now + period_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -48,9 +49,30 @@ void Upload(SDL_Texture* t, const std::vector<uint8_t>& coverage, int size,
 
 }  // namespace
 
+bool SdlDrawer::IsOpenGlOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0 ||
+      !SDL_GL_GetCurrentContext()) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kRendererName = 0x1F01;
+  const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+  if (!name) return false;
+  std::string_view n(reinterpret_cast<const char*>(name));
+  bool emulated = n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos;
+  if (emulated) Log::Info("OpenGL on the processor: ", n);
+  return emulated;
+}
+
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Surface* target, Path path)
     : renderer_(renderer), draw_(renderer), target_(target), compositor_(atlas_, dots_) {
-  composite_ = path == Path::Composite || (path == Path::Auto && IsSoftware(renderer));
+  composite_ = path == Path::Composite ||
+               (path == Path::Auto && (IsSoftware(renderer) || IsOpenGlOnTheProcessor(renderer)));
+  // SDL's software renderer draws a window straight into the window's picture; so does
+  // the compositor then, sparing a streaming texture and two copies of every frame.
+  if (composite_ && !target_ && IsSoftware(renderer)) window_ = SDL_RenderGetWindow(renderer);
   text_ = std::make_unique<SdlTextCache>(renderer);
 }
 
@@ -75,12 +97,13 @@ SDL_Rect SdlDrawer::OutputRect(const RenderBounds& b, const LetterboxView& view)
 
 bool SdlDrawer::BeginComposite() {
   SDL_Surface* into = target_;
+  if (!into && window_) into = SDL_GetWindowSurface(window_);
   if (!into) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w <= 0 || h <= 0) return false;
     if (!frame_ || frame_->w != w || frame_->h != h) {
-      // Our own software renderer draws the triangles and text into the same frame.
+      // A software renderer of our own draws the text into the same frame.
       text_.reset();
       if (stream_) SDL_DestroyTexture(stream_);
       if (frameRenderer_) SDL_DestroyRenderer(frameRenderer_);
@@ -104,8 +127,14 @@ bool SdlDrawer::BeginComposite() {
     draw_ = frameRenderer_;
   }
   // SDL blits text into it between our writes, which a locked picture would refuse.
-  if (SDL_MUSTLOCK(into) || (into->format->format != SDL_PIXELFORMAT_ARGB8888 &&
-                             into->format->format != SDL_PIXELFORMAT_RGB888)) {
+  bool usable = !SDL_MUSTLOCK(into) && (into->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                        into->format->format == SDL_PIXELFORMAT_RGB888);
+  if (!usable && into != frame_ && into != target_) {
+    // A window picture of another kind: composite into a frame of our own instead.
+    window_ = nullptr;
+    return BeginComposite();
+  }
+  if (!usable) {
     Log::Error("cannot composite into ", SDL_GetPixelFormatName(into->format->format),
                "; drawing textured quads");
     composite_ = false;
@@ -251,10 +280,10 @@ void SdlDrawer::DrawPass(const DrawList& list, DrawSpace space, const Camera* ca
       } else {
         AddDotQuads(c, m);
       }
-    } else if (composing_ && FrameCompositor::IsOneColour(c)) {
+    } else if (composing_) {
       Flush();
       SdlDone();
-      compositor_.DrawOneColourTriangles(c, m);
+      compositor_.DrawTriangles(c, m);
       stats_.triangles +=
           static_cast<int>((c.indices.empty() ? c.vertices.size() : c.indices.size()) / 3);
     } else {

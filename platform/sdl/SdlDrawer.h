@@ -8,9 +8,10 @@
 //
 // Two ways to the same picture: with a graphics card the atlases are textures and every
 // sprite is a textured quad per colour layer through SDL_RenderGeometry; with SDL's
-// software renderer the frame is composited in memory with pixman (triangles and text
-// drawn into the same memory by a software renderer of our own) and shown as one
-// streaming texture.
+// software renderer the frame is composited in memory (art and dots with pixman,
+// triangles by our own filler, text by SDL into the same memory): straight into the
+// window's picture when SDL's renderer draws there, else into a frame of our own shown
+// as one streaming texture.
 #include <SDL.h>
 
 #include <memory>
@@ -40,6 +41,11 @@ class SdlDrawer {
   SdlDrawer(const SdlDrawer&) = delete;
   SdlDrawer& operator=(const SdlDrawer&) = delete;
 
+  // OpenGL done on the processor (Mesa's llvmpipe, softpipe): every textured quad is
+  // shaded there, colour layer over colour layer, which costs several times what
+  // compositing the frame in memory does; Auto composites on it too.
+  static bool IsOpenGlOnTheProcessor(SDL_Renderer* renderer);
+
   void Draw(const DrawList& list, const LetterboxView& view);
   const Stats& stats() const { return stats_; }
   bool composites() const { return composite_; }
@@ -68,6 +74,7 @@ class SdlDrawer {
   SDL_Renderer* renderer_;  // shows the frame
   SDL_Renderer* draw_;      // draws it (ours, over the composited frame, when compositing)
   SDL_Surface* target_;
+  SDL_Window* window_ = nullptr;  // whose picture a software renderer draws into
   bool composite_ = false;
   // Compositing into a frame of our own, shown as one streaming texture.
   SDL_Surface* frame_ = nullptr;

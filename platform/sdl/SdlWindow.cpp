@@ -67,6 +67,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Frames are paced by the game's own clock, so no vertical sync is asked for.
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+  // OpenGL emulated on the processor draws our frame dearer than SDL's software renderer
+  // into the window's picture does; unless a renderer was asked for by name, that one.
+  if (w->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+      SdlDrawer::IsOpenGlOnTheProcessor(w->renderer_)) {
+    SDL_DestroyRenderer(w->renderer_);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w->renderer_) {
     Log::Warning("window: no renderer (", SDL_GetError(), ")");
     return nullptr;
