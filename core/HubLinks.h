@@ -74,4 +74,13 @@ void PrzechowajBosa(eng::GameObject* BossDoPrzech);
 // The main camera's screen point as shares of the screen.
 eng::Vec3 PozNeEkranie(eng::Vec3 Poz);
 
+// ---- coins and pickups ----
+// A magnet runs; cleared at each run start.
+bool MamMagnez();
+void UstawMamMagnez(bool on);
+// Where the coin icons fly to: the coin counter.
+eng::Transform* CoinTopRight();
+// Takes `t` off the list of pooled objects cleaned up off screen.
+void UsunZPoolaObj(const eng::Transform& t);
+
 }  // namespace HubLinks

@@ -26,6 +26,24 @@ inline constexpr eng::WholeCount RammedEnemies{"rammed_enemies"};
 inline constexpr eng::WholeCount RammedCars{"rammed_cars"};
 inline constexpr eng::WholeCount RammedFlyers{"rammed_flyers"};
 inline constexpr eng::WholeCount RammedAnimals{"rammed_animals"};
+inline constexpr eng::WholeCount Coins{"coins"};  // into the run's coin count, every way
+inline constexpr eng::WholeCount BlueCoins{"blue_coins"};
+inline constexpr eng::WholeCount Brains{"brains"};
+inline constexpr eng::WholeCount PerfectJumps{"perfect_jumps"};
+inline constexpr eng::WholeCount JumpRewards{"jump_rewards"};  // full sets of five
+inline constexpr eng::WholeCount LavaBoosts{"lava_boosts"};
+inline constexpr eng::WholeCount Crates{"crates"};
+inline constexpr eng::WholeCount Pickups{"pickups"};
+inline constexpr eng::WholeCount PickLife{"pick_life"};
+inline constexpr eng::WholeCount PickMagnet{"pick_magnet"};
+inline constexpr eng::WholeCount PickBubble{"pick_bubble"};
+inline constexpr eng::WholeCount PickMedal{"pick_medal"};
+inline constexpr eng::WholeCount PickGun{"pick_gun"};
+inline constexpr eng::WholeCount PickCoins{"pick_coins"};
+inline constexpr eng::WholeCount PickDragon{"pick_dragon"};
+inline constexpr eng::WholeCount Bubbled{"bubbled"};  // enemies turned into bubbles
+inline constexpr eng::WholeCount Strikes{"strikes"};  // the finger dragon's lightning
+inline constexpr eng::WholeCount GiantBlasts{"giant_blasts"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
@@ -34,7 +52,11 @@ inline constexpr eng::SummaryCounter kLine[] = {
     Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
     SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
     Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   Frames,      GameSeconds,
+    RammedAnimals,   Coins,       BlueCoins,     Brains,     PerfectJumps,
+    JumpRewards,     LavaBoosts,  Crates,        Pickups,    PickLife,
+    PickMagnet,      PickBubble,  PickMedal,     PickGun,    PickCoins,
+    PickDragon,      Bubbled,     Strikes,       GiantBlasts, Frames,
+    GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

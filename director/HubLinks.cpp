@@ -90,4 +90,16 @@ void PrzechowajBosa(eng::GameObject* BossDoPrzech) {
 }
 eng::Vec3 PozNeEkranie(eng::Vec3 Poz) { return Hub() ? Hub()->PozNeEkranie(Poz) : eng::Vec3{}; }
 
+// ---- coins and pickups ----
+bool MamMagnez() { return Hub() && Hub()->MamMagnez; }
+void UstawMamMagnez(bool on) {
+  if (Hub()) Hub()->MamMagnez = on;
+}
+eng::Transform* CoinTopRight() { return Hub() ? Hub()->CoinTopRight.get() : nullptr; }
+void UsunZPoolaObj(const eng::Transform& t) {
+  if (!Hub()) return;
+  std::erase_if(Hub()->MojaPoolaObj_,
+                [&t](const eng::Ref<eng::Transform>& r) { return !r || r.get() == &t; });
+}
+
 }  // namespace HubLinks

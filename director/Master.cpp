@@ -270,7 +270,9 @@ EffectService::Hub Master::HubEfektow() {
     if (AudioManager* am = AudioManager::instance) am->Audio4FromString(nazwa, 1, 1);
   };
   h.mozg = [] {
-    if (PlayerManager::instance) PlayerManager::instance->MozgiCollected += 1;
+    if (!PlayerManager::instance) return;
+    PlayerManager::instance->MozgiCollected += 1;
+    eng::RunSummary::Add(RunCounters::Brains, 1);
   };
   h.punkty = [this](int ile) { ScoreT += ile; };
   return h;

@@ -7,6 +7,11 @@
 #include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "director/SpamPowerUp.h"
+#include "player/ComboJumpWin.h"
+#include "core/RunCounters.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/UILabel.h"
 #include "opponents/BossCar.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -140,5 +145,42 @@ void ResetInventory() {
 void Inicjalizee() {
   if (Inventory::instance) Inventory::instance->Inicjalizee();
 }
+
+// ---- coins, pickups and the perfect jumps ----
+void DodajMonety(int n) {
+  if (!Pm()) return;
+  Pm()->SetCoinCollected(Pm()->CoinCollected() + n);
+  eng::RunSummary::Add(RunCounters::Coins, n);
+}
+void DodajBlueCoin() {
+  if (Pm()) Pm()->SetBoostAmount(Pm()->BoostAmount() + Pm()->MonznikBoost);
+}
+void UstawBoost(bool boost) {
+  if (Pm()) Pm()->Boost = boost;
+}
+void UstawPerfectJumps(int n) {
+  if (Pm()) Pm()->PerfectJumps = n;
+}
+void PerfektJumpEfekt() {
+  if (Pm()) Pm()->PerfektJumpEfekt();
+}
+void SpamujNAgrodeZaSkok() {
+  if (!Pm()) return;
+  eng::RunSummary::Add(RunCounters::JumpRewards, 1);
+  Pm()->SpamujNAgrodeZaSkok();
+}
+void ZebranySmokF(const StoreItemsClass& item) {
+  if (Pm()) Pm()->ZebranySmokF(item);
+}
+void DodajMozgNaEtykiecie() {
+  if (!Pm()) return;
+  ++Pm()->MozgiColleTemp;
+  if (Pm()->MozgiLabelInGame) Pm()->MozgiLabelInGame->SetText(std::to_string(Pm()->MozgiColleTemp));
+}
+eng::Transform* MozgiLabel() {
+  return Pm() && Pm()->MozgiLabelInGame ? &Pm()->MozgiLabelInGame->transform() : nullptr;
+}
+eng::Transform* FillPozBost() { return Pm() ? Pm()->FillPozBost.get() : nullptr; }
+ComboJumpWin* CJumpSkr() { return Pm() ? Pm()->CJumpSkr.get() : nullptr; }
 
 }  // namespace RunLinks

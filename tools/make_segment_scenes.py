@@ -29,6 +29,8 @@ import random
 import re
 import zlib
 
+import segment_pickups
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -280,10 +282,8 @@ def segment(name):
         points.append(marker("JezdzikSpamer", "JezdzikSpamer", x, height_at(top, x) + 0.5))
     content.append({"name": "Punkty", "children": points})
 
-    coins = []
-    for i, x in enumerate(spread(rng, count(rng, k["coins"]), length - 14, gap=16)):
-        coins.append(coin_set(rng, i, top, x))
-    content.append({"name": "Monety", "children": coins})
+    content.append(segment_pickups.place(name, kind, length, top, height_at,
+                                         count(rng, k["coins"]), spam_refs, used))
 
     trig_x = r2(length * 0.5)
     content.append({
