@@ -16,13 +16,14 @@ void CheckCoin::Fields(eng::FieldVisitor& v) {
 void CheckCoin::OnEnable() { Sprawdz(); }
 
 
+// Only a buried coin is switched off: a coin of a set that is switched off counts as
+// taken, so a coin hidden and shown again would count once too often.
 void CheckCoin::Sprawdz() {
   for (auto& c : Coins) {
     if (!c) continue;
-    c->gameObject().SetActive(false);
     eng::Vec3 p = c->position();
-    if (eng::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, kPromien, Kol, Maska) == 0) {
-      c->gameObject().SetActive(true);
-    }
+    const bool zakopana =
+        eng::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, kPromien, Kol, Maska) > 0;
+    c->gameObject().SetActive(!zakopana);
   }
 }

@@ -3,10 +3,8 @@
 #include "core/EffectService.h"
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
-#include "core/RunCounters.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
@@ -44,6 +42,5 @@ void Coin::OnDisable() {
   // a coin the collector took (its collider off) can be the one that completes it.
   const bool zebrana = Kol && !Kol->enabled();
   if (!zebrana || HubLinks::MamMagnez() || !FlowLinks::Is(GameMode::Gra)) return;
-  eng::RunSummary::Add(RunCounters::PerfectJumps, 1);
   if (EffectService::instance) EffectService::instance->SpamCombJump(transform().position());
 }

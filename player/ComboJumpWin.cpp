@@ -1,7 +1,9 @@
 #include "player/ComboJumpWin.h"
 
 #include "core/AudioLinks.h"
+#include "core/RunCounters.h"
 #include "core/RunLinks.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -83,6 +85,7 @@ void ComboJumpWin::Nabijanie() {
   const bool piaty = n % 5 == 4;
   if (piaty) WszystkieZerbana = true;
   RunLinks::UstawPerfectJumps(n + 1);
+  eng::RunSummary::Add(RunCounters::PerfectJumps, 1);
   Zabij();
   Tween1 = Wyskocz(NapisGowa.get(), 0.5f, 0.7f, 0.1f);
   Tween2 = Wyskocz(NapisDol.get(), 0.5f, 0.7f, 0);

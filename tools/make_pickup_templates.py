@@ -53,12 +53,15 @@ COIN_SETS = [
     ("ZestawMonet_Wysoki", 8, 12.0, 7.0),
     ("ZestawMonet_Dlugi", 9, 15.0, 5.5),
     ("ZestawMonet_Krotki", 5, 6.0, 3.5),
+    # Low runs over the surface, for a dragon that runs along it.
+    ("ZestawMonet_Bieg", 6, 7.0, 0.3),
+    ("ZestawMonet_Garb", 6, 8.0, 1.2),
 ]
-# Blue-coin rows: (name, coins, spacing, shape). Flat rows are placed under the ground
-# where the dragon digs, arcs over a jump.
+# Blue-coin rows: (name, coins, spacing, shape). Flat and wavy rows lie under the ground
+# where the dragon digs or just over the surface it runs along, arcs over a jump.
 BLUE_ROWS = [
-    ("BlueRow_Plaski", 8, 1.1, "flat"),
-    ("BlueRow_Fala", 8, 1.1, "wave"),
+    ("BlueRow_Plaski", 10, 1.1, "flat"),
+    ("BlueRow_Fala", 10, 1.1, "wave"),
     ("BlueRow_Luk", 9, 1.3, "arc"),
 ]
 MEGA_COIN = "Prefabs/MegaCoin"
@@ -278,10 +281,12 @@ def coin(name, art_name, tag, zestaw=None, blue=False):
 
 
 def arc_points(n, span, peak):
+    """Arcs start 1.5 above the point; the low runs start just over the surface."""
+    base = 0.7 if peak < 2 else 1.5
     pts = []
     for j in range(n):
         t = j / (n - 1)
-        pts.append((span * t, 1.5 + peak * 4 * t * (1 - t)))
+        pts.append((span * t, base + peak * 4 * t * (1 - t)))
     return pts
 
 

@@ -12,8 +12,9 @@ import zlib
 from make_pickup_templates import BLUE_ROWS, COIN_SETS, MEGA_COIN
 
 # Rows of blue coins per segment by kind, and how deep under the surface the dug rows lie.
-BLUE_PER_KIND = {"L": (3, 5), "T": (4, 6), "X": (3, 4)}
-DUG_DEPTH = 2.5
+BLUE_PER_KIND = {"L": (5, 7), "T": (6, 8), "X": (5, 6)}
+DUG_DEPTH = 1.8
+SURFACE = 0.7
 JUMP_HEIGHT = 2.5
 MEGA_CHANCE = 0.3
 
@@ -57,7 +58,11 @@ def place(name, kind, length, top, height_at, coin_count, spam_refs, used):
     lo, hi = BLUE_PER_KIND[kind]
     for i, x in enumerate(spread(rng, rng.randint(lo, hi), 4, length - 14, 12)):
         tname, _, _, shape = rng.choice(BLUE_ROWS)
-        y = height_at(top, x) + (JUMP_HEIGHT if shape == "arc" else -DUG_DEPTH)
+        if shape == "arc":
+            dy = JUMP_HEIGHT
+        else:
+            dy = rng.choice([-DUG_DEPTH, SURFACE])
+        y = height_at(top, x) + dy
         add("Niebieskie_%d" % i, "BL", tname, "Prefabs/" + tname, x, y)
     if rng.random() < MEGA_CHANCE:
         x = rng.uniform(10, length - 10)
