@@ -48,13 +48,13 @@ inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,      Revives,       Modes,      Runs,
-    Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
-    SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
-    Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   Coins,       BlueCoins,     Brains,     PerfectJumps,
-    JumpRewards,     LavaBoosts,  Crates,        Pickups,    PickLife,
-    PickMagnet,      PickBubble,  PickMedal,     PickGun,    PickCoins,
+    SlowMo,          Deaths,      Revives,       Modes,       Runs,
+    Distance,        Jumps,       Underground,   Stalls,      SegmentsPlaced,
+    SegmentsRemoved, Collapsed,   Broken,        Blasts,      Decals,
+    Safes,           DragonBombs, RammedEnemies, RammedCars,  RammedFlyers,
+    RammedAnimals,   Coins,       BlueCoins,     Brains,      PerfectJumps,
+    JumpRewards,     LavaBoosts,  Crates,        Pickups,     PickLife,
+    PickMagnet,      PickBubble,  PickMedal,     PickGun,     PickCoins,
     PickDragon,      Bubbled,     Strikes,       GiantBlasts, Frames,
     GameSeconds,
 };

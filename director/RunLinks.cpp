@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/RunCounters.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "director/SpamPowerUp.h"
-#include "player/ComboJumpWin.h"
-#include "core/RunCounters.h"
-#include "platform/core/RunSummary.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/UILabel.h"
 #include "opponents/BossCar.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/UILabel.h"
+#include "player/ComboJumpWin.h"
 #include "services/Achivments.h"
 
 namespace RunLinks {

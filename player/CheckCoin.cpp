@@ -15,7 +15,6 @@ void CheckCoin::Fields(eng::FieldVisitor& v) {
 
 void CheckCoin::OnEnable() { Sprawdz(); }
 
-
 // Only a buried coin is switched off: a coin of a set that is switched off counts as
 // taken, so a coin hidden and shown again would count once too often.
 void CheckCoin::Sprawdz() {

@@ -16,7 +16,7 @@ class CoinAnim : public eng::Component {
  public:
   eng::Vec3 EndPoz;
   eng::Ref<eng::Transform> trans;
-  int Rodzaj = 0;  // 0 a coin, 1 a blue coin
+  int Rodzaj = 0;                           // 0 a coin, 1 a blue coin
   static constexpr float kCzasLotu = 0.5f;  // seconds of real time
   static constexpr float kBlisko = 0.05f;   // squared distance counted as arrived
 

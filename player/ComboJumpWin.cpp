@@ -3,9 +3,9 @@
 #include "core/AudioLinks.h"
 #include "core/RunCounters.h"
 #include "core/RunLinks.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/tween/Tween.h"
@@ -89,9 +89,9 @@ void ComboJumpWin::Nabijanie() {
   Zabij();
   Tween1 = Wyskocz(NapisGowa.get(), 0.5f, 0.7f, 0.1f);
   Tween2 = Wyskocz(NapisDol.get(), 0.5f, 0.7f, 0);
-  eng::Transform* gwiazda =
-      static_cast<size_t>(n % 5) < StarsJump.size() ? StarsJump[static_cast<size_t>(n % 5)].get()
-                                                     : nullptr;
+  eng::Transform* gwiazda = static_cast<size_t>(n % 5) < StarsJump.size()
+                                ? StarsJump[static_cast<size_t>(n % 5)].get()
+                                : nullptr;
   const float punch = piaty ? 2.5f : 0.5f;
   if (!piaty) {
     AudioLinks::Audio4FromString("collect_item_11", 1, 1);
@@ -159,9 +159,8 @@ void ComboJumpWin::Zamknij() {
     });
   }
   if (NapisDol) {
-    Tween2 = eng::Tween::ScaleLocal(*NapisDol, eng::Vec3{0, 0, 1}, 0.2f)
-                 .SetDelay(0.1f)
-                 .SetUnscaled();
+    Tween2 =
+        eng::Tween::ScaleLocal(*NapisDol, eng::Vec3{0, 0, 1}, 0.2f).SetDelay(0.1f).SetUnscaled();
   }
   if (Pasek) Tween3 = eng::Tween::ScaleLocal(*Pasek, eng::Vec3{0, 0, 1}, 0.2f).SetUnscaled();
 }

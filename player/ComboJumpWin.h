@@ -21,7 +21,7 @@ class ComboJumpWin : public eng::Component {
   eng::Ref<eng::Transform> NapisGowa, NapisDol;
   eng::Ref<eng::GameObject> PartEfekt;
   eng::TweenHandle Tween1, Tween2, Tween3, Tween4;
-  bool Wlaczone = false;           // the window is open
+  bool Wlaczone = false;          // the window is open
   bool WszystkieZerbana = false;  // the fifth star of a set was just reached
 
   void Wlacz();

@@ -34,7 +34,7 @@ class LawaBoost : public eng::Component {
   int Starty = 0;  // boosts begun, for the checks
   bool EfektWlaczony = false;
 
-  static constexpr float kSila = 80;        // N along the velocity
+  static constexpr float kSila = 80;          // N along the velocity
   static constexpr float kTlumienie = 0.99f;  // per pushed step
 
   void StartBoost();

@@ -51,8 +51,7 @@ void PickUp::OnCollisionEnter2D(eng::Collision2D& c) {
   if (c.relativeVelocity().magnitude() <= 5 || !AudioKolizji) return;
   eng::AudioSource* s = AudioLinks::Audio1Source();
   if (!s) return;
-  const float vol = PositionalSound::instance
-                        ? PositionalSound::instance->OdlVel(transform().position())
-                        : 1.0f;
+  const float vol =
+      PositionalSound::instance ? PositionalSound::instance->OdlVel(transform().position()) : 1.0f;
   AudioKolizji->Play(*s, vol);
 }

@@ -10,9 +10,9 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/PoolManager.h"
 #include "platform/core/Resources.h"
 #include "platform/core/RunSummary.h"
-#include "platform/core/PoolManager.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
@@ -59,7 +59,8 @@ void Skrzynia::Otworz(eng::Vec3 od) {
   if (item) {
     const std::string sciezka = "PickUp/" + item->NazwaPowerUpToSpam;
     auto prefab = eng::Engine::Get().resources().LoadPrefab(sciezka);
-    eng::GameObject* nowy = prefab && pool ? pool->Spawn(prefab, poz, eng::Quat::identity()) : nullptr;
+    eng::GameObject* nowy =
+        prefab && pool ? pool->Spawn(prefab, poz, eng::Quat::identity()) : nullptr;
     if (!nowy) eng::Log::Debug("Skrzynia: no pickup '", sciezka, "' or no world pool");
     --item->IleRazy;
     if (nowy) {

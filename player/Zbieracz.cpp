@@ -9,13 +9,13 @@
 #include "core/ProfileLinks.h"
 #include "core/RunCounters.h"
 #include "core/RunLinks.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/PoolManager.h"
+#include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -82,6 +82,9 @@ void Zbieracz::OnDestroy() {
 }
 
 void Zbieracz::OnTriggerEnter2D(eng::Collider2D& other) {
+  // A coin or pickup in hand has its collider off; a contact queued in the same step
+  // must not take it a second time.
+  if (!other.enabled()) return;
   eng::GameObject& o = other.gameObject();
   if (o.CompareTag("C")) {
     StartSequence(ZbierzMonet(&o));
@@ -212,7 +215,8 @@ void Zbieracz::Dzialaj(CzymJestem& czym) {
     if (ach) {
       ++ach->IlosZebranegoSerca;
       const PlayerData* pd = ach->IlosZebranegoSerca > 2 ? ProfileLinks::InstDataKlas() : nullptr;
-      if (pd && !pd->UpgradeItems.empty() && pd->UpgradeItems[0] == 6) ach->Sprawdz("SuchABigHeart");
+      if (pd && !pd->UpgradeItems.empty() && pd->UpgradeItems[0] == 6)
+        ach->Sprawdz("SuchABigHeart");
     }
     const float life = RunLinks::LifeT(), max = RunLinks::LifeMaxSetup();
     if (life + 1 <= max) {
