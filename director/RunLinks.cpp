@@ -69,14 +69,22 @@ void UstawOczekujacegoBossa(eng::Prefab& boss, bool oczekujacy) {
   }
 }
 
-void DodajPowerUp(SpamPowerUp& point) { PowerUpy().push_back(&point); }
+// The inventory's crate schedule draws from its own list: a point that reached only this
+// one would never get a crate.
+void DodajPowerUp(SpamPowerUp& point) {
+  PowerUpy().push_back(&point);
+  if (!Inventory::instance) return;
+  auto& lista = Inventory::instance->SpameryPowerUps;
+  if (std::none_of(lista.begin(), lista.end(),
+                   [&point](const eng::Ref<SpamPowerUp>& r) { return r.get() == &point; })) {
+    lista.emplace_back(&point);
+  }
+}
 
 void UsunPowerUp(SpamPowerUp& point) {
-  auto& l = PowerUpy();
-  l.erase(
-      std::remove_if(l.begin(), l.end(),
-                     [&point](const eng::Ref<SpamPowerUp>& r) { return !r || r.get() == &point; }),
-      l.end());
+  auto inna = [&point](const eng::Ref<SpamPowerUp>& r) { return !r || r.get() == &point; };
+  std::erase_if(PowerUpy(), inna);
+  if (Inventory::instance) std::erase_if(Inventory::instance->SpameryPowerUps, inna);
 }
 
 int LiczbaPowerUp() { return static_cast<int>(PowerUpy().size()); }

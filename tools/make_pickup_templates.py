@@ -236,7 +236,7 @@ def pickup(kind, stem, art_name, hovers, tint):
         tag = "PickFly"
     else:
         comps = [
-            {"type": "Rigidbody2D", "gravityScale": 1, "mass": 0.5, "angularDrag": 0.5},
+            {"type": "Rigidbody2D", "gravityScale": 1, "mass": 1.5, "angularDrag": 0.5},
             {"type": "CircleCollider2D", "radius": 0.55},
             item,
             {"type": "PickUp", "Czekaj": 0.1, "Force": 10,
@@ -263,7 +263,11 @@ def crate(name, art_name, kolor, item=None, physics=False):
                   "SprajtDoMigania": [{"ref": name + "/Sprajt"}]}] + comps
         obj["children"][0]["scale"] = [0.85, 0.85, 1]
     else:
-        comps = [{"type": "BoxCollider2D", "size": [1.2, 1.2], "isTrigger": True}] + comps
+        # The crate points stand a few units up: the crate drops onto the ground, where
+        # a running dragon meets it.
+        comps = [{"type": "Rigidbody2D", "gravityScale": 1, "mass": 3, "freezeRotation": True},
+                 {"type": "BoxCollider2D", "size": [1.1, 1.1]},
+                 {"type": "BoxCollider2D", "size": [1.5, 1.5], "isTrigger": True}] + comps
     obj["components"] = comps
     return {"object": obj}
 
