@@ -5,6 +5,7 @@
 #include "core/AudioLinks.h"
 #include "core/EffectService.h"
 #include "core/HubLinks.h"
+#include "core/Layers.h"
 #include "core/PlayerData.h"
 #include "core/ProfileLinks.h"
 #include "core/RunCounters.h"
@@ -22,6 +23,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/CzymJestem.h"
@@ -93,6 +95,39 @@ void Zbieracz::OnTriggerEnter2D(eng::Collider2D& other) {
   } else if (o.CompareTag("B")) {
     StartSequence(ZbierzMonetBlue(&o));
   }
+}
+
+// A pickup that became collectable while it already lay inside the circle (it was
+// touched within its wait, or its trigger came on there) has no new contact to come.
+void Zbieracz::OnTriggerStay2D(eng::Collider2D& other) {
+  if (!other.enabled()) return;
+  eng::GameObject& o = other.gameObject();
+  if (o.CompareTag("Pick") || o.CompareTag("PickFly")) StartSequence(ZbierzPickUpow(&o));
+}
+
+int Zbieracz::Podpowiedz() {
+  Zbieracz* z = instance.get();
+  if (!z || !z->gameObject().activeInHierarchy()) return 0;
+  const eng::Vec3 p = z->Srodek();
+  constexpr float kZasieg = 5;
+  const auto znalezione =
+      eng::Physics2D::OverlapCircleAll({p.x + kZasieg, p.y}, kZasieg, Layers::Coins.mask());
+  const eng::Collider2D* cel = nullptr;
+  float najblizej = 1e9f;
+  for (const eng::Collider2D* k : znalezione) {
+    const eng::GameObject& o = k->gameObject();
+    if (!k->enabled() || !(o.CompareTag("C") || o.CompareTag("B") || o.CompareTag("Pick"))) {
+      continue;
+    }
+    const float dx = k->transform().position().x - p.x;
+    if (dx > 0.5f && dx < najblizej) {
+      najblizej = dx;
+      cel = k;
+    }
+  }
+  if (!cel) return 0;
+  const float dy = cel->transform().position().y - p.y;
+  return dy > 0.5f ? 1 : dy < -0.5f ? -1 : 0;
 }
 
 eng::Vec3 Zbieracz::Srodek() const { return trans ? trans->position() : transform().position(); }

@@ -45,6 +45,9 @@ class Zbieracz : public eng::Component {
   // The jerk of a blue coin ahead of the dragon towards itself.
   void BlueCoin(const eng::GameObject& moneta);
   eng::Sequence MagnezE();
+  // A hint for a scripted finger: +1 to let go (something to take lies ahead and above
+  // the dragon), -1 to dive (ahead and below), 0 when nothing lies ahead.
+  static int Podpowiedz();
   // What a counted pickup does, by its kind.
   void Dzialaj(CzymJestem& czym);
 
@@ -53,6 +56,7 @@ class Zbieracz : public eng::Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void OnTriggerStay2D(eng::Collider2D& other) override;
 
  private:
   eng::Vec3 Srodek() const;
