@@ -3,6 +3,7 @@
 // boost; and the content they come in.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "core/RunCounters.h"
@@ -20,6 +21,8 @@
 #include "player/Coin.h"
 #include "player/CoinAnim.h"
 #include "player/ComboAnim.h"
+#include "player/ComboEfekt.h"
+#include "player/ComboHit.h"
 #include "player/ComboJumpWin.h"
 #include "player/CzymJestem.h"
 #include "player/KsiezAnim.h"
@@ -367,6 +370,40 @@ TEST_F(Collection, CaptionsFlyOnRealTimeAndATakenCaptionCountsNoBrain) {
   EXPECT_EQ(pm->MozgiColleTemp, 1);
   EXPECT_EQ(pm->MozgiCollected, 0) << "the run's count is kept by the kill itself";
   eng::Time::SetTimeScale(1);
+}
+
+TEST_F(Collection, PickupCaptionsSlowDownWithTheGame) {
+  auto podpis = [&] {
+    eng::GameObject* o = eng::CreateGameObject("Efekt");
+    eng::GameObject* l = eng::CreateGameObject("Label", &o->transform());
+    o->AddComponent<ComboEfekt>()->Label = &l->transform();
+    o->SetActive(false);
+    o->SetActive(true);
+    return o;
+  };
+  eng::GameObject* wolny = podpis();
+  eng::Time::SetTimeScale(0.05f);
+  engine.RunFrames(100);
+  EXPECT_TRUE(wolny->activeSelf()) << "1.7 s of real time is not 1.5 s of game time";
+  eng::Time::SetTimeScale(1);
+  eng::GameObject* szybki = podpis();
+  engine.RunFrames(100);
+  EXPECT_FALSE(szybki->activeSelf());
+}
+
+TEST_F(Collection, TheHitAmountIsWrittenWithAPointInAnyLocale) {
+  const char* byl = std::setlocale(LC_ALL, nullptr);
+  const std::string poprzedni = byl ? byl : "C";
+  if (!std::setlocale(LC_ALL, "pl_PL.UTF-8")) GTEST_SKIP() << "no Polish locale here";
+  hub->GetHitAmmount = 2.5f;
+  eng::GameObject* o = eng::CreateGameObject("Trafienie");
+  eng::GameObject* l = eng::CreateGameObject("Label", &o->transform());
+  ComboHit* h = o->AddComponent<ComboHit>();
+  h->Label = l->AddComponent<eng::UILabel>();
+  o->SetActive(false);
+  o->SetActive(true);
+  std::setlocale(LC_ALL, poprzedni.c_str());
+  EXPECT_EQ(h->Label->text(), "-2.5");
 }
 
 TEST_F(Collection, EveryFifthPerfectJumpGivesExactlyOneReward) {
