@@ -77,6 +77,7 @@ SOUND_EVENTS = {
     "SkrzyniaRozbita": (["brick_break_1", "brick_break_2"], 0.9, 1.1),
     "LawaStart": (["shield_up_001"], 1, 1),
     "LawaKoniec": (["explo2"], 0.9, 1),
+    "BubbleBombel": (["pickup_bubble"], 0.9, 1.2),
 }
 
 
@@ -198,6 +199,11 @@ def art():
                         poly([(0.5, -0.45), (0.7, -0.7), (0.3, -0.6)], "capsuleFin",
                              "#e04040"),
                         circle((0, -0.3), 0.12, "crateMark", "#ffe23a")],
+        "bubble_field": [circle((0, 0), 1.0, "bubbleField", "#9fe2ff60"),
+                         circle((-0.4, 0.45), 0.15, "bubbleShine", "#ffffffa0")],
+        "bubble_figure": [rect((0, -0.1), (0.36, 0.5), "zombieShirt", "#6a8a4a", 0.08),
+                          circle((0, 0.3), 0.18, "zombieSkin", "#9ac07a"),
+                          circle((0.07, 0.33), 0.04, "zombieEye", "#ffffff")],
         "lava_mask": [circle((0, 0), 1.0, "lavaGlow", "#ff7a1a"),
                       circle((0, 0), 0.78, "lavaCore", "#ffb13a")],
     }
@@ -338,6 +344,31 @@ def mega_coin():
     ], "children": kids}}
 
 
+def bubble_bomb():
+    """The bubble field of the "Bubble" pickup: a growing trigger on the default layer,
+    which meets enemies, drones and small things."""
+    return {"object": {"name": "BubbleBomb", "components": [
+        {"type": "Rigidbody2D", "bodyType": 1},
+        {"type": "CircleCollider2D", "radius": 1.0, "isTrigger": True},
+        {"type": "BubbleBom", "StartSize": 0.1, "EndSize": 3, "BubleZPref": "P/BubbleZ",
+         "BubbleAudio": "Data/Sounds/BubbleBombel"},
+    ], "children": [dict(sprite("Pole", "bubble_field", 40, layer="Effects"))]}}
+
+
+def bubble():
+    """The bubble an enemy turns into: an enemy itself (the princess may shoot it), but
+    one the bubble field passes over."""
+    return {"object": {"name": "BubbleZ", "layer": 15, "tag": "E", "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0, "mass": 0.5, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.7, "isTrigger": True},
+        {"type": "EnemyLife", "JestemBomblem": True},
+        {"type": "BubbleZ", "Bombel": {"ref": "BubbleZ/Bombel"}},
+    ], "children": [{"name": "Bombel", "children": [
+        sprite("Postac", "bubble_figure", 30, layer="Characters"),
+        sprite("Banka", "pu_bubble", 31, "#ffffffc0", layer="Characters"),
+    ]}]}}
+
+
 def sound_event(clips, lo, hi):
     return {"type": "SimpleAudioEvent", "clips": clips, "volume": {"minValue": 1, "maxValue": 1},
             "pitch": {"minValue": lo, "maxValue": hi}}
@@ -419,6 +450,8 @@ def main():
     for name, n, step, shape in BLUE_ROWS:
         write(os.path.join(res, "Prefabs", name + ".json"), blue_row(name, n, step, shape))
     write(os.path.join(res, MEGA_COIN + ".json"), mega_coin())
+    write(os.path.join(res, "BubbleBomb.json"), bubble_bomb())
+    write(os.path.join(res, "P", "BubbleZ.json"), bubble())
     for name, (clips, lo, hi) in SOUND_EVENTS.items():
         write(os.path.join(res, "Data", "Sounds", name + ".json"), sound_event(clips, lo, hi))
     for dragon in DRAGONS:

@@ -12,12 +12,14 @@
 #include "director/Master.h"
 #include "director/PlayerManager.h"
 #include "director/SpamWorld.h"
+#include "opponents/EnemyLife.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UILabel.h"
+#include "player/BubbleBom.h"
 #include "player/Coin.h"
 #include "player/CoinAnim.h"
 #include "player/ComboAnim.h"
@@ -474,6 +476,30 @@ TEST_F(Boost, ATsunamiDragonStaysImmortalAndTheNormalTintComesBack) {
   EXPECT_FALSE(pm->Boost);
   EXPECT_TRUE(pm->Niesmierelnyy) << "the Tsunami dragon keeps its immortality";
   EXPECT_EQ(smok->MaskaKolka->color, zmieniony);
+}
+
+TEST_F(Collection, TheBubbleFieldBubblesAnEnemyOnceAndPassesOverBubbles) {
+  if (!eng::Pools().Exists("P")) eng::Pools().Create("P");
+  eng::GameObject* pole = Szablon("BubbleBomb", {0, 5, 0});
+  ASSERT_NE(pole, nullptr);
+  BubbleBom* bb = pole->GetComponent<BubbleBom>();
+  auto wrog = [&](bool bombel) {
+    eng::GameObject* o = eng::CreateGameObject("Wrog");
+    o->SetLayer(15);
+    o->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
+    o->AddComponent<EnemyLife>()->JestemBomblem = bombel;
+    return o;
+  };
+  eng::GameObject* zombi = wrog(false);
+  bb->OnTriggerEnter2D(*zombi->GetComponent<eng::Collider2D>());
+  bb->OnTriggerEnter2D(*zombi->GetComponent<eng::Collider2D>());
+  EXPECT_FALSE(zombi->activeSelf()) << "removed in place of its bubble";
+  eng::GameObject* banka = wrog(true);
+  bb->OnTriggerEnter2D(*banka->GetComponent<eng::Collider2D>());
+  EXPECT_TRUE(banka->activeSelf());
+  EXPECT_EQ(Ile(RunCounters::Bubbled), 1);
+  engine.RunFrames(130);
+  EXPECT_FALSE(pole->activeInHierarchy()) << "gone once grown";
 }
 
 TEST(CollectionContent, EveryStorePickupLoadsWithItsOwnItemAndEveryDragonCollects) {
