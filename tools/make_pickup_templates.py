@@ -204,6 +204,9 @@ def art():
         "bubble_figure": [rect((0, -0.1), (0.36, 0.5), "zombieShirt", "#6a8a4a", 0.08),
                           circle((0, 0.3), 0.18, "zombieSkin", "#9ac07a"),
                           circle((0.07, 0.33), 0.04, "zombieEye", "#ffffff")],
+        "gold_drop": [circle((0, 0), 0.25, "goldRim", "#c7861a"),
+                      circle((0, 0), 0.18, "gold", "#f7c93e"),
+                      circle((-0.06, 0.07), 0.05, "goldShine", "#fff4b8")],
         "lava_mask": [circle((0, 0), 1.0, "lavaGlow", "#ff7a1a"),
                       circle((0, 0), 0.78, "lavaCore", "#ffb13a")],
     }
@@ -369,6 +372,22 @@ def bubble():
     ]}]}}
 
 
+def medal_bomb():
+    return {"object": {"name": "MedalBomb", "components": [
+        {"type": "medalBomb", "GoldPoisk": "P/ZlotyPocisk", "AuioStart": "collect_item_12"},
+    ], "children": [dict(sprite("Medal", "pu_medal", 60, layer="Effects"), scale=[1.6, 1.6, 1])]}}
+
+
+def gold_shot():
+    """The medal's gold shot: a falling gold drop on the debris layer, which meets the
+    ground, buildings and vehicles."""
+    return {"object": {"name": "ZlotyPocisk", "layer": 9, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 1, "mass": 0.3},
+        {"type": "CircleCollider2D", "radius": 0.25},
+        {"type": "ZlotyPocisk", "Wielkosc": 2},
+    ], "children": [sprite("Kropla", "gold_drop", 45, layer="Effects")]}}
+
+
 def sound_event(clips, lo, hi):
     return {"type": "SimpleAudioEvent", "clips": clips, "volume": {"minValue": 1, "maxValue": 1},
             "pitch": {"minValue": lo, "maxValue": hi}}
@@ -452,6 +471,8 @@ def main():
     write(os.path.join(res, MEGA_COIN + ".json"), mega_coin())
     write(os.path.join(res, "BubbleBomb.json"), bubble_bomb())
     write(os.path.join(res, "P", "BubbleZ.json"), bubble())
+    write(os.path.join(res, "MedalBomb.json"), medal_bomb())
+    write(os.path.join(res, "P", "ZlotyPocisk.json"), gold_shot())
     for name, (clips, lo, hi) in SOUND_EVENTS.items():
         write(os.path.join(res, "Data", "Sounds", name + ".json"), sound_event(clips, lo, hi))
     for dragon in DRAGONS:

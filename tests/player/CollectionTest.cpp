@@ -35,6 +35,7 @@
 #include "player/Skrzynia.h"
 #include "player/Zbieracz.h"
 #include "player/ZestMonet.h"
+#include "player/medalBomb.h"
 #include "tests/player/DragonFixture.h"
 
 namespace dragon_test {
@@ -500,6 +501,23 @@ TEST_F(Collection, TheBubbleFieldBubblesAnEnemyOnceAndPassesOverBubbles) {
   EXPECT_EQ(Ile(RunCounters::Bubbled), 1);
   engine.RunFrames(130);
   EXPECT_FALSE(pole->activeInHierarchy()) << "gone once grown";
+}
+
+TEST_F(Collection, TheMedalHopsAheadOfThePlayerAndEndsEarlyWithoutOne) {
+  for (int k = 0; k < 6; ++k) {
+    const eng::Vec3 cel = medalBomb::CelSkoku({3, 1, 0}, k);
+    EXPECT_FLOAT_EQ(cel.x, 3 + 20 + 5.0f * static_cast<float>(k));
+    EXPECT_FLOAT_EQ(cel.y, 11);
+  }
+  eng::GameObject* m = Szablon("MedalBomb", {0, 5, 0});
+  ASSERT_NE(m, nullptr);
+  engine.RunFrames(60 * 3);  // a second's rise, six hops of about 0.3 s
+  EXPECT_EQ(m->GetComponent<medalBomb>()->Skoki, 6);
+  eng::DestroyImmediate(&smok->gameObject());  // no player at the next medal's hops
+  eng::GameObject* m2 = Szablon("MedalBomb", {0, 5, 0});
+  engine.RunFrames(70);
+  EXPECT_EQ(m2->GetComponent<medalBomb>()->Skoki, 0);
+  EXPECT_FALSE(m2->activeSelf());
 }
 
 TEST(CollectionContent, EveryStorePickupLoadsWithItsOwnItemAndEveryDragonCollects) {
