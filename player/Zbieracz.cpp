@@ -116,7 +116,8 @@ int Zbieracz::Podpowiedz() {
   float najblizej = 1e9f;
   for (const eng::Collider2D* k : znalezione) {
     const eng::GameObject& o = k->gameObject();
-    if (!k->enabled() || !(o.CompareTag("C") || o.CompareTag("B") || o.CompareTag("Pick"))) {
+    if (!k->enabled() || !(o.CompareTag("C") || o.CompareTag("B") || o.CompareTag("Pick") ||
+                           o.CompareTag("PickFly"))) {
       continue;
     }
     const float dx = k->transform().position().x - p.x;

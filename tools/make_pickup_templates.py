@@ -239,7 +239,7 @@ def pickup(kind, stem, art_name, hovers, tint):
             {"type": "Rigidbody2D", "gravityScale": 0, "mass": 0.5, "freezeRotation": True},
             {"type": "CircleCollider2D", "radius": 0.6, "isTrigger": True},
             item,
-            {"type": "PowerUpFly", "SpeedY": 2, "GroundLayer": "Ground|Ground2",
+            {"type": "PowerUpFly", "SpeedY": 6, "GroundLayer": "Ground|Ground2",
              "Part": {"ref": root + "/Blysk"}, "MyKol": {"ref": root}},
         ]
         tag = "PickFly"
