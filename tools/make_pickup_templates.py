@@ -388,6 +388,41 @@ def gold_shot():
     ], "children": [sprite("Kropla", "gold_drop", 45, layer="Effects")]}}
 
 
+MALY_SMOK = "Dragons/MalySmok"
+
+
+def small_dragon():
+    """One of the Tsunami dragon's small dragons: a red dragon's engine tuning on a small
+    body, a short tail of three segments that trail it."""
+    name = "MalySmok"
+    tail = []
+    for i in range(3):
+        target = name if i == 0 else "%s/Ogon%d" % (name, i - 1)
+        seg = dict(sprite("Ogon%d" % i, "dragon_tail", 9 - i, "#d8342c", layer="Characters"),
+                   position=[-0.35 * (i + 1), 0, 0], scale=[0.45 - 0.08 * i, 0.45 - 0.08 * i, 1])
+        seg["components"].append({"type": "DrOgon2", "target": {"ref": target}, "Moznik": 0.7})
+        tail.append(seg)
+    return {"object": {"name": name, "layer": 19, "tag": "D", "components": [
+        {"type": "Rigidbody2D", "mass": 2.0, "gravityScale": 3.0, "linearDrag": 0.2,
+         "angularDrag": 5},
+        {"type": "CircleCollider2D", "radius": 0.3, "friction": 0.1},
+        {"type": "DragEngin", "Speed": 30, "MaxSpeedX": 22, "MaxSpeedY": 30, "MinSpeedX": 8,
+         "Force_PodZiemia_Nurkuj_True": -1, "myKol": {"ref": name},
+         "myKol2": {"ref": name + "/Kol2"}, "PartikleGround": {"ref": name + "/Pyl"}},
+        {"type": "DragonMini", "Ogon_": [{"ref": "%s/Ogon%d" % (name, i)} for i in range(3)]},
+        {"type": "przecinaBud", "myKol": {"ref": name}},
+    ], "children": [
+        {"name": "Kol2", "layer": 18, "components": [{"type": "CircleCollider2D", "radius": 0.3}]},
+        dict(sprite("Glowa", "dragon_head", 10, "#d8342c", layer="Characters"),
+             scale=[0.5, 0.5, 1]),
+        {"name": "Pyl", "components": [{
+            "type": "ParticleSystem", "playOnAwake": False, "looping": True,
+            "startLifetime": 0.3, "startSpeed": 3, "startSize": 0.15, "startColor": "#6b4224",
+            "gravityModifier": 1, "rateOverTime": 20, "maxParticles": 20, "emitSpread": 120,
+            "emitAngle": 90, "sortingLayer": "Effects", "sortingOrder": 1}]},
+    ] + tail}}
+
+
 def sound_event(clips, lo, hi):
     return {"type": "SimpleAudioEvent", "clips": clips, "volume": {"minValue": 1, "maxValue": 1},
             "pitch": {"minValue": lo, "maxValue": hi}}
@@ -440,6 +475,10 @@ def patch_dragon(path):
                                   position=[0, 0, 0.2])]
     kids.append(collector_child(root))
     o["children"] = kids
+    if root == "Tsunami":
+        for comp in o["components"]:
+            if comp["type"] == "Player":
+                comp["PrefabMalySmok"] = MALY_SMOK
     write(path, d)
 
 
@@ -472,6 +511,7 @@ def main():
     write(os.path.join(res, "BubbleBomb.json"), bubble_bomb())
     write(os.path.join(res, "P", "BubbleZ.json"), bubble())
     write(os.path.join(res, "MedalBomb.json"), medal_bomb())
+    write(os.path.join(res, MALY_SMOK + ".json"), small_dragon())
     write(os.path.join(res, "P", "ZlotyPocisk.json"), gold_shot())
     for name, (clips, lo, hi) in SOUND_EVENTS.items():
         write(os.path.join(res, "Data", "Sounds", name + ".json"), sound_event(clips, lo, hi))

@@ -27,6 +27,8 @@
 #include "player/ComboHit.h"
 #include "player/ComboJumpWin.h"
 #include "player/CzymJestem.h"
+#include "player/DragEngin.h"
+#include "player/DragonMini.h"
 #include "player/KsiezAnim.h"
 #include "player/LawaBoost.h"
 #include "player/PickUp.h"
@@ -518,6 +520,36 @@ TEST_F(Collection, TheMedalHopsAheadOfThePlayerAndEndsEarlyWithoutOne) {
   engine.RunFrames(70);
   EXPECT_EQ(m2->GetComponent<medalBomb>()->Skoki, 0);
   EXPECT_FALSE(m2->activeSelf());
+}
+
+TEST_F(Collection, ASmallDragonsEngineDiffersFromTheDragonsWhereItShould) {
+  eng::GameObject* o = Szablon("Dragons/MalySmok", {10, 20, 0});
+  ASSERT_NE(o, nullptr);
+  DragEngin* e = o->GetComponent<DragEngin>();
+  ASSERT_NE(e, nullptr);
+  EXPECT_FLOAT_EQ(e->Rig->velocity().x, 30) << "it starts off at (30, 30)";
+  // The speed others read is taken before the limits act on it.
+  e->Rig->SetVelocity({40, 0});
+  e->Cykl();
+  EXPECT_FLOAT_EQ(e->VelX, 40);
+  EXPECT_LT(e->Rig->velocity().x, 40);
+  struct {
+    float timeG, rise, jump;
+  } cases[] = {{0, 100, 0}, {40, 100, 22}, {60, 110, 23}, {200, 250, 30}};
+  for (auto c : cases) {
+    EXPECT_FLOAT_EQ(e->SilaWznoszenia(c.timeG, 0), c.rise) << c.timeG;
+    EXPECT_FLOAT_EQ(DragEngin::SilaWyskoku(c.timeG), c.jump) << c.timeG;
+  }
+  EXPECT_FLOAT_EQ(DragEngin::kOdstepSladow, 0.3f);
+  // A held finger dives every small dragon, a lifted one lets them rise.
+  DragonMini* mini = o->GetComponent<DragonMini>();
+  Palec(true);
+  engine.RunFrames(2);
+  EXPECT_TRUE(mini->Nurkuj);
+  EXPECT_TRUE(e->Nurkuj());
+  Palec(false);
+  engine.RunFrames(2);
+  EXPECT_FALSE(e->Nurkuj());
 }
 
 TEST(CollectionContent, EveryStorePickupLoadsWithItsOwnItemAndEveryDragonCollects) {
