@@ -96,5 +96,13 @@ eng::Vec3 PozNeEkranie(eng::Vec3 Poz);
 int MyTime();
 // The safe template spawned from the world pool at `Poz`; null without a hub or a pool.
 eng::GameObject* SpamSejfBOnus(eng::Vec3 Poz);
+// ---- coins and pickups ----
+// A magnet runs; cleared at each run start.
+bool MamMagnez();
+void UstawMamMagnez(bool on);
+// Where the coin icons fly to: the coin counter.
+eng::Transform* CoinTopRight();
+// Takes `t` off the list of pooled objects cleaned up off screen.
+void UsunZPoolaObj(const eng::Transform& t);
 
 }  // namespace HubLinks

@@ -58,21 +58,42 @@ inline constexpr eng::WholeCount Stains{"stains"};         // slime and lava sta
 inline constexpr eng::WholeCount Puddles{"puddles"};       // puddles left by droplets
 inline constexpr eng::WholeCount FieldPulses{"field_pulses"};  // blue planet fields on
 inline constexpr eng::WholeCount Scorches{"scorches"};         // orange planet scorch marks
+// Coins, pickups, combos, the boost and the extra dragons.
+inline constexpr eng::WholeCount Coins{"coins"};  // into the run's coin count, every way
+inline constexpr eng::WholeCount BlueCoins{"blue_coins"};
+inline constexpr eng::WholeCount PerfectJumps{"perfect_jumps"};
+inline constexpr eng::WholeCount JumpRewards{"jump_rewards"};  // full sets of five
+inline constexpr eng::WholeCount LavaBoosts{"lava_boosts"};
+inline constexpr eng::WholeCount Crates{"crates"};
+inline constexpr eng::WholeCount Pickups{"pickups"};
+inline constexpr eng::WholeCount PickLife{"pick_life"};
+inline constexpr eng::WholeCount PickMagnet{"pick_magnet"};
+inline constexpr eng::WholeCount PickBubble{"pick_bubble"};
+inline constexpr eng::WholeCount PickMedal{"pick_medal"};
+inline constexpr eng::WholeCount PickGun{"pick_gun"};
+inline constexpr eng::WholeCount PickCoins{"pick_coins"};
+inline constexpr eng::WholeCount PickDragon{"pick_dragon"};
+inline constexpr eng::WholeCount Bubbled{"bubbled"};  // enemies turned into bubbles
+inline constexpr eng::WholeCount Strikes{"strikes"};  // the finger dragon's lightning
+inline constexpr eng::WholeCount GiantBlasts{"giant_blasts"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,       Revives,       Modes,        Runs,
-    Distance,        Jumps,        Underground,   Stalls,       SegmentsPlaced,
-    SegmentsRemoved, Collapsed,    Broken,        Blasts,       Decals,
-    Safes,           DragonBombs,  RammedEnemies, RammedCars,   RammedFlyers,
-    RammedAnimals,   Kills,        Corpses,       Hats,         Culled,
-    Brains,          EnemyShots,   DragonHits,    Results,      BankedCoins,
-    BankedBrains,    BankedBulbs,  Records,       ReviveOffers, ReviveExpired,
-    ReviveCoins,     ReviveVideo,  X2Offers,      Machine,      Travels,
-    World,           ThemeChanges, Themed,        Planes,       PlanesMax,
-    Stains,          Puddles,      FieldPulses,   Scorches,     Frames,
-    GameSeconds,
+    SlowMo,          Deaths,        Revives,       Modes,        Runs,
+    Distance,        Jumps,         Underground,   Stalls,       SegmentsPlaced,
+    SegmentsRemoved, Collapsed,     Broken,        Blasts,       Decals,
+    Safes,           DragonBombs,   RammedEnemies, RammedCars,   RammedFlyers,
+    RammedAnimals,   Kills,         Corpses,       Hats,         Culled,
+    Brains,          EnemyShots,    DragonHits,    Coins,        BlueCoins,
+    PerfectJumps,    JumpRewards,   LavaBoosts,    Crates,       Pickups,
+    PickLife,        PickMagnet,    PickBubble,    PickMedal,    PickGun,
+    PickCoins,       PickDragon,    Bubbled,       Strikes,      GiantBlasts,
+    Results,         BankedCoins,   BankedBrains,  BankedBulbs,  Records,
+    ReviveOffers,    ReviveExpired, ReviveCoins,   ReviveVideo,  X2Offers,
+    Machine,         Travels,       World,         ThemeChanges, Themed,
+    Planes,          PlanesMax,     Stains,        Puddles,      FieldPulses,
+    Scorches,        Frames,        GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

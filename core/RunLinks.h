@@ -17,6 +17,7 @@ class Prefab;
 class Transform;
 }  // namespace eng
 
+class ComboJumpWin;
 class SpamPowerUp;
 class StoreItemsClass;
 
@@ -98,5 +99,23 @@ int IleRazySejff();
 void DodajSejf();
 float TimeSejf();
 void UstawTimeSejf(float czas);
+// ---- coins, pickups and the perfect jumps ----
+// `n` coins more for the run (the counter label follows).
+void DodajMonety(int n);
+// One blue coin's worth more in the boost meter.
+void DodajBlueCoin();
+void UstawBoost(bool boost);
+void UstawPerfectJumps(int n);
+void PerfektJumpEfekt();
+void SpamujNAgrodeZaSkok();
+// The dragon swap to the dragon item `item`.
+void ZebranySmokF(const StoreItemsClass& item);
+// One brain more on the interface's brains label (the run's count is kept apart).
+void DodajMozgNaEtykiecie();
+eng::Transform* MozgiLabel();
+// Where the blue-coin icons fly to: the boost meter's end.
+eng::Transform* FillPozBost();
+// The perfect-jump window of the interface; null without one.
+ComboJumpWin* CJumpSkr();
 
 }  // namespace RunLinks

@@ -117,6 +117,16 @@ eng::GameObject* SpamSejfBOnus(eng::Vec3 Poz) {
   eng::SpawnPool* pool = eng::Pools().Get("P");
   if (!szablon || !pool) return nullptr;
   return pool->Spawn(szablon, Poz, eng::Quat::identity());
+// ---- coins and pickups ----
+bool MamMagnez() { return Hub() && Hub()->MamMagnez; }
+void UstawMamMagnez(bool on) {
+  if (Hub()) Hub()->MamMagnez = on;
+}
+eng::Transform* CoinTopRight() { return Hub() ? Hub()->CoinTopRight.get() : nullptr; }
+void UsunZPoolaObj(const eng::Transform& t) {
+  if (!Hub()) return;
+  std::erase_if(Hub()->MojaPoolaObj_,
+                [&t](const eng::Ref<eng::Transform>& r) { return !r || r.get() == &t; });
 }
 
 }  // namespace HubLinks

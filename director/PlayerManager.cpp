@@ -35,6 +35,7 @@
 #include "player/Dragon.h"
 #include "player/DragonMini.h"
 #include "player/LawaBoost.h"
+#include "player/PickUp.h"
 #include "player/Player.h"
 #include "player/PlumMaska.h"
 #include "services/Achivments.h"
@@ -411,8 +412,8 @@ eng::Sequence PlayerManager::SpamNagrodeSkokE() {
     w.z = 0;
     const auto& szablon = PowerUpyNagrody[static_cast<size_t>(
         eng::Random::Range(0, static_cast<int>(PowerUpyNagrody.size())))];
-    // Sideways flight of the reward comes with the pickups.
-    if (szablon) pool->Spawn(szablon, w, eng::Quat::identity());
+    eng::GameObject* nagroda = szablon ? pool->Spawn(szablon, w, eng::Quat::identity()) : nullptr;
+    if (auto* pu = nagroda ? nagroda->GetComponent<PickUp>() : nullptr) pu->WBok = true;
     if (Master::instance) Master::instance->ExplodSpamSmall(w, nullptr);
   }
   co_await eng::WaitForSeconds(0.01);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/RunCounters.h"
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
@@ -12,6 +13,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/UILabel.h"
+#include "player/ComboJumpWin.h"
 #include "services/Achivments.h"
 
 namespace RunLinks {
@@ -68,14 +73,22 @@ void UstawOczekujacegoBossa(eng::Prefab& boss, bool oczekujacy) {
   }
 }
 
-void DodajPowerUp(SpamPowerUp& point) { PowerUpy().push_back(&point); }
+// The inventory's crate schedule draws from its own list: a point that reached only this
+// one would never get a crate.
+void DodajPowerUp(SpamPowerUp& point) {
+  PowerUpy().push_back(&point);
+  if (!Inventory::instance) return;
+  auto& lista = Inventory::instance->SpameryPowerUps;
+  if (std::none_of(lista.begin(), lista.end(),
+                   [&point](const eng::Ref<SpamPowerUp>& r) { return r.get() == &point; })) {
+    lista.emplace_back(&point);
+  }
+}
 
 void UsunPowerUp(SpamPowerUp& point) {
-  auto& l = PowerUpy();
-  l.erase(
-      std::remove_if(l.begin(), l.end(),
-                     [&point](const eng::Ref<SpamPowerUp>& r) { return !r || r.get() == &point; }),
-      l.end());
+  auto inna = [&point](const eng::Ref<SpamPowerUp>& r) { return !r || r.get() == &point; };
+  std::erase_if(PowerUpy(), inna);
+  if (Inventory::instance) std::erase_if(Inventory::instance->SpameryPowerUps, inna);
 }
 
 int LiczbaPowerUp() { return static_cast<int>(PowerUpy().size()); }
@@ -172,4 +185,41 @@ float TimeSejf() { return Pm() ? Pm()->TimeSejf : 0.0f; }
 void UstawTimeSejf(float czas) {
   if (Pm()) Pm()->TimeSejf = czas;
 }
+// ---- coins, pickups and the perfect jumps ----
+void DodajMonety(int n) {
+  if (!Pm()) return;
+  Pm()->SetCoinCollected(Pm()->CoinCollected() + n);
+  eng::RunSummary::Add(RunCounters::Coins, n);
+}
+void DodajBlueCoin() {
+  if (Pm()) Pm()->SetBoostAmount(Pm()->BoostAmount() + Pm()->MonznikBoost);
+}
+void UstawBoost(bool boost) {
+  if (Pm()) Pm()->Boost = boost;
+}
+void UstawPerfectJumps(int n) {
+  if (Pm()) Pm()->PerfectJumps = n;
+}
+void PerfektJumpEfekt() {
+  if (Pm()) Pm()->PerfektJumpEfekt();
+}
+void SpamujNAgrodeZaSkok() {
+  if (!Pm()) return;
+  eng::RunSummary::Add(RunCounters::JumpRewards, 1);
+  Pm()->SpamujNAgrodeZaSkok();
+}
+void ZebranySmokF(const StoreItemsClass& item) {
+  if (Pm()) Pm()->ZebranySmokF(item);
+}
+void DodajMozgNaEtykiecie() {
+  if (!Pm()) return;
+  ++Pm()->MozgiColleTemp;
+  if (Pm()->MozgiLabelInGame) Pm()->MozgiLabelInGame->SetText(std::to_string(Pm()->MozgiColleTemp));
+}
+eng::Transform* MozgiLabel() {
+  return Pm() && Pm()->MozgiLabelInGame ? &Pm()->MozgiLabelInGame->transform() : nullptr;
+}
+eng::Transform* FillPozBost() { return Pm() ? Pm()->FillPozBost.get() : nullptr; }
+ComboJumpWin* CJumpSkr() { return Pm() ? Pm()->CJumpSkr.get() : nullptr; }
+
 }  // namespace RunLinks

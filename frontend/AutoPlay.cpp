@@ -13,6 +13,7 @@
 #include "platform/ui/UIHitArea.h"
 #include "platform/ui/UIWidget.h"
 #include "player/Dragon.h"
+#include "player/Zbieracz.h"
 
 namespace {
 
@@ -141,6 +142,12 @@ void AutoPlay::Steruj() {
   if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
     if (palecWDol_) Palec(false);
     doZmiany_ = 0;
+    return;
+  }
+  // Coins or a pickup ahead and above: let go for them.
+  if (const int rada = Zbieracz::Podpowiedz(); rada > 0 && palecWDol_) {
+    Palec(false);
+    doZmiany_ = Losuj(10, 30);
     return;
   }
   if (--doZmiany_ > 0) return;

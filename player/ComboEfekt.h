@@ -1,14 +1,13 @@
 #pragma once
 // The caption of a picked-up extra life, magnet or coin bag: its picture pops up over the
 // pickup and goes.
-//
-// For now it takes its kind and place from the run hub when it is enabled and stands
-// there; the pop and the exit come with the combos.
+// It is placed once, where the pickup was, and runs on game time: slow motion slows it.
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace eng {
@@ -28,4 +27,7 @@ class ComboEfekt : public eng::Component {
   void Fields(eng::FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  eng::Sequence KoniecE();
 };

@@ -6,8 +6,12 @@
 #include "core/EffectService.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PoolManager.h"
+#include "platform/core/Random.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
 
 REGISTER_COMPONENT(ComboHit);
@@ -34,6 +38,39 @@ void ComboHit::OnEnable() {
   target = m->pola.ObiektGetHit;
   transform().SetLocalScale({1, 1, 1});
   LastPoz = target ? target->position() : Poz;
+  transform().SetPosition(m->PozNaGui(LastPoz, transform()));
+  if (eng::Transform* l = Label ? &Label->transform() : nullptr) {
+    l->SetLocalScale({0, 0, 0});
+    l->SetLocalPosition({0, 0, 0});
+    tween = eng::Tween::ScaleLocal(*l, eng::Vec3{1, 1, 1}, 2).SetEase(eng::Ease::ElasticOut);
+    const float wznios = static_cast<float>(eng::Random::Range(50, 100));
+    tween2 =
+        eng::Tween::MoveLocal(*l, {0, wznios, 0}, 0.5f).SetEase(eng::Ease::QuadOut).SetRelative();
+  }
+  StartSequence(KoniecE());
+}
+
+eng::Sequence ComboHit::KoniecE() {
+  co_await eng::WaitForSeconds(0.8);
+  tween.Kill();
+  if (Label) {
+    tween = eng::Tween::ScaleLocal(Label->transform(), eng::Vec3{0, 0, 0}, 0.2f)
+                .SetEase(eng::Ease::QuadIn);
+  }
+  co_await eng::WaitForSeconds(0.2);
+  eng::SpawnPool* gui = eng::Pools().Get("GUI");
+  if (gui && gui->IsSpawned(&gameObject())) {
+    gui->Despawn(&gameObject());
+  } else {
+    gameObject().SetActive(false);
+  }
+}
+
+// It follows what was hit while that exists, else stays where it last saw it.
+void ComboHit::LateUpdate() {
+  EffectService* m = EffectService::instance;
+  if (!m) return;
+  if (target) LastPoz = target->position();
   transform().SetPosition(m->PozNaGui(LastPoz, transform()));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The caption of a hit amount ("-2.5") that rises over the object hit and follows it.
-//
-// For now it takes its amount, place and target from the run hub when it is enabled and
-// stands there; the pop, the rise and the following come with the combos.
+// The amount is written with a point whatever the machine's locale. It runs on game
+// time.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace eng {
@@ -23,4 +23,8 @@ class ComboHit : public eng::Component {
   void Fields(eng::FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  eng::Sequence KoniecE();
 };

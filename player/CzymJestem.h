@@ -1,10 +1,9 @@
 #pragma once
-// What a pickup or a crate holds: the store item it stands for and its kind's name.
-//
-// For now only the fields the inventory's crates write; collecting comes with the
-// pickups.
+// What a pickup or a crate holds: the store item it stands for, its kind's name (the
+// item's pickup kind) and the sound of picking it up.
 #include <string>
 
+#include "core/AudioEvent.h"
 #include "core/StoreItemsClass.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
@@ -13,6 +12,11 @@ class CzymJestem : public eng::Component {
  public:
   eng::AssetRef<StoreItemsClass> Item;
   std::string Name;
+  eng::AssetRef<AudioEvent> DzwiekZebrania;
+
+  // Name and sound from the item, when there is one.
+  void OdItemu();
 
   void Fields(eng::FieldVisitor& v) override;
+  void Awake() override;
 };

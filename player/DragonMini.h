@@ -1,8 +1,7 @@
 #pragma once
-// One of the Tsunami dragon's four small dragons, each with its own short tail.
-//
-// For now only the tail list the dragon swap clears; the small dragons' flight comes
-// with the extra dragons.
+// One of the Tsunami dragon's four small dragons, each with its own short tail: it dives
+// while the finger that started a touch is down and rises when it is lifted, through its
+// own engine.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -10,11 +9,24 @@
 
 namespace eng {
 class GameObject;
+struct Gesture;
 }  // namespace eng
+class DragEngin;
 
 class DragonMini : public eng::Component {
  public:
+  bool Nurkuj = false;
+  eng::Ref<DragEngin> DragonEngSkr;
   std::vector<eng::Ref<eng::GameObject>> Ogon_;  // tail segments, outside its hierarchy
 
+  void On_TouchStart(const eng::Gesture& g);
+  void On_TouchUp(const eng::Gesture& g);
+
   void Fields(eng::FieldVisitor& v) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool subscribed_ = false;
 };

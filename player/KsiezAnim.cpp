@@ -1,5 +1,7 @@
 #include "player/KsiezAnim.h"
 
+#include "core/StoreItemsClass.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/Dragon.h"
@@ -28,3 +30,8 @@ void KsiezAnim::UnderGroundOn() { ++Podziemia; }
 void KsiezAnim::UnderGroundOf() {}
 void KsiezAnim::HitOnGround() { ++Ladowania; }
 void KsiezAnim::Jump() { ++Skoki; }
+
+void KsiezAnim::NadajNowaBron(const StoreItemsClass& item) {
+  NowaBron = item.NazwaPomocDlaM;
+  ++NadaneBronie;
+}

@@ -5,9 +5,13 @@
 // For now only what the dragon and its body call and read: the rider registers with
 // the dragon she sits on, and the movement's cues reach her (they are counted, for the
 // checks, until her animations and the guns use them).
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
+
+class StoreItemsClass;
 
 class KsiezAnim : public eng::Component {
  public:
@@ -21,6 +25,11 @@ class KsiezAnim : public eng::Component {
   void UnderGroundOf();
   void HitOnGround();
   void Jump();
+  // A picked-up gun to mount: for now it is only noted (the gun's name and how many
+  // were given); firing it comes with the guns.
+  void NadajNowaBron(const StoreItemsClass& item);
+  std::string NowaBron;
+  int NadaneBronie = 0;
 
   void Awake() override;
   void Start() override;

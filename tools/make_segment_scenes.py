@@ -33,6 +33,7 @@ import make_building_templates
 import segment_fixtures
 import segment_props
 import segment_hazards
+import segment_pickups
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -288,10 +289,8 @@ def segment(name):
     used += [u for u in street_used if u not in used]
     content.append({"name": "Punkty", "children": points})
 
-    coins = []
-    for i, x in enumerate(spread(rng, count(rng, k["coins"]), length - 14, gap=16)):
-        coins.append(coin_set(rng, i, top, x))
-    content.append({"name": "Monety", "children": coins})
+    content.append(segment_pickups.place(name, kind, length, top, height_at,
+                                         count(rng, k["coins"]), spam_refs, used))
 
     trig_x = r2(length * 0.5)
     content.append({

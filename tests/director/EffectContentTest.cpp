@@ -118,10 +118,10 @@ TEST_F(EffectContent, EachTemplateCarriesWhatItsRequestReadsOrReturnsItself) {
   for (const auto& o : pickup->RodzajeObj) EXPECT_TRUE(o);
   EXPECT_TRUE(root(hub->ComboGuiPrefHit)->GetComponent<ComboHit>()->Label);
   EXPECT_TRUE(root(hub->ScoreObj)->GetComponent<BonusObj>()->TekstObj);
-  // Interface pop-ups without a flight of their own yet go back to the interface pool.
+  // Interface pop-ups without a flight of their own go back to the interface pool after
+  // their time; the fly-ins and the brain and medal captions go back when they arrive.
   for (const eng::TemplateRef* t :
-       {&hub->CoinAnim, &hub->CoinAnimBlue, &hub->ComboGuiPref, &hub->CombJumpPref,
-        &hub->ComboPickupEfekt, &hub->ComboGuiPrefHit, &hub->Wykyrzyknik}) {
+       {&hub->ComboPickupEfekt, &hub->ComboGuiPrefHit, &hub->Wykyrzyknik}) {
     auto* life = root(*t)->GetComponent<usunPoCzasie>();
     ASSERT_TRUE(life) << t->path();
     EXPECT_EQ(life->PoolName, "GUI") << t->path();

@@ -130,9 +130,7 @@ class Crates : public MenuFlow {
     eng::GameObject* g = eng::CreateGameObject("Punkt");
     float krawedz = SpamWorld::instance->KrawedzObrazuR->position().x;
     g->transform().SetPosition({krawedz + dx, 0, 0});
-    auto* p = g->AddComponent<SpamPowerUp>();
-    Inv().SpameryPowerUps.emplace_back(p);
-    return p;
+    return g->AddComponent<SpamPowerUp>();  // it joins the crate points by itself
   }
   eng::AssetRef<StoreItemsClass> Magnes() {
     for (auto& i : Inv().ItemStors) {

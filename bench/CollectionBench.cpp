@@ -1,0 +1,99 @@
+// The cost of a greedy moment: a magnet drawing 200 coins into the dragon's collector
+// while 30 coin icons fly to the counter and 10 brain captions fly to the interface.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "director/Master.h"
+#include "director/PlayerManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "player/Coin.h"
+#include "player/CoinAnim.h"
+#include "player/ComboAnim.h"
+#include "player/Dragon.h"
+#include "player/Zbieracz.h"
+
+namespace {
+
+double Ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Greedy {
+  Greedy() {
+    eng::GameObject* ground = eng::CreateGameObject("Ziemia");
+    ground->SetLayer(13);
+    ground->transform().SetPosition({0, -50, 0});
+    ground->AddComponent<eng::BoxCollider2D>()->SetSize({4000, 100});
+    eng::CreateGameObject("Master")->AddComponent<Master>();
+    pm = eng::CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
+    auto prefab = eng::Engine::Get().resources().LoadPrefab("Dragons/SmokCzerwony");
+    dragon =
+        eng::Instantiate(*prefab, {0, 0.61f, 0}, eng::Quat::identity())->GetComponent<Dragon>();
+    zb = dragon->gameObject().GetComponentInChildren<Zbieracz>();
+    for (int i = 0; i < 200; ++i) {
+      eng::GameObject* c = eng::CreateGameObject("Moneta");
+      c->SetTag("C");
+      c->SetLayer(20);
+      c->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
+      c->AddComponent<Coin>();
+      coins.push_back(c);
+    }
+  }
+  void Moment() {
+    const eng::Vec3 d = dragon->transform().position();
+    for (size_t i = 0; i < coins.size(); ++i) {
+      const float a = static_cast<float>(i) * 0.7f;
+      coins[i]->transform().SetPosition({d.x + 5.5f * std::cos(a), d.y + 5.5f * std::sin(a), 0});
+      coins[i]->SetActive(true);
+    }
+    zb->JakDlugo = Zbieracz::kTikiMagnesu;
+    if (!zb->JestMagnez) {
+      zb->JestMagnez = true;
+      zb->StartSequence(zb->MagnezE());
+    }
+    for (int i = 0; i < 30; ++i) {
+      eng::GameObject* o = eng::CreateGameObject("Ikona");
+      o->transform().SetPosition({static_cast<float>(i % 6), static_cast<float>(i / 6), 0});
+      o->AddComponent<CoinAnim>();
+    }
+    for (int i = 0; i < 10; ++i) {
+      eng::GameObject* o = eng::CreateGameObject("Podpis");
+      o->AddComponent<ComboAnim>();
+    }
+  }
+  PlayerManager* pm = nullptr;
+  Dragon* dragon = nullptr;
+  Zbieracz* zb = nullptr;
+  std::vector<eng::GameObject*> coins;
+};
+
+// One second of game time from the frame the coins come within the magnet's reach.
+void BM_MagnetDrawsTwoHundredCoins(benchmark::State& state) {
+  eng::Engine engine;
+  Greedy g;
+  engine.RunFrames(30);
+  std::vector<double> all;
+  for (auto _ : state) {
+    g.Moment();
+    for (int f = 0; f < 60; ++f) {
+      auto t0 = std::chrono::steady_clock::now();
+      engine.Frame(1.0 / 60.0);
+      all.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    }
+  }
+  std::sort(all.begin(), all.end());
+  state.counters["median_frame_ms"] = all.empty() ? 0 : all[all.size() / 2];
+  state.counters["worst_frame_ms"] = all.empty() ? 0 : all.back();
+  state.counters["coins"] = g.pm->CoinCollected();
+}
+BENCHMARK(BM_MagnetDrawsTwoHundredCoins)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
