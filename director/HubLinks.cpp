@@ -117,6 +117,8 @@ eng::GameObject* SpamSejfBOnus(eng::Vec3 Poz) {
   eng::SpawnPool* pool = eng::Pools().Get("P");
   if (!szablon || !pool) return nullptr;
   return pool->Spawn(szablon, Poz, eng::Quat::identity());
+}
+
 // ---- coins and pickups ----
 bool MamMagnez() { return Hub() && Hub()->MamMagnez; }
 void UstawMamMagnez(bool on) {

@@ -834,6 +834,7 @@ void Wynik::WlaczKolejnySwiat() {
   pd->ZebraneMozgi = 0;
   pd->Zamek = 0;
   std::fill(pd->KeyForMachine.begin(), pd->KeyForMachine.end(), 0);
+  zapisanyKoniec_ = true;
   ProfileLinks::SaveZmienne();
 }
 
@@ -994,7 +995,9 @@ void Wynik::CzyMaBycOutro() {
   PlayerData* pd = ProfileLinks::InstDataKlas();
   if (!pd || !CzyODblokowaneWszystkie || pd->WybranySwiat != 0 || pd->ByloOutro) return;
   pd->Outro = true;
-  // Saved at once: quitting during the travel must not lose the ending.
+  // Saved at once: quitting during the travel must not lose the ending. Nothing is saved
+  // again when the screen goes: the flow clears the flag as the ending begins.
+  zapisanyKoniec_ = true;
   ProfileLinks::SaveZmienne();
 }
 

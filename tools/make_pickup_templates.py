@@ -406,6 +406,7 @@ def small_dragon():
         {"type": "Rigidbody2D", "mass": 2.0, "gravityScale": 3.0, "linearDrag": 0.2,
          "angularDrag": 5},
         {"type": "CircleCollider2D", "radius": 0.3, "friction": 0.1},
+        {"type": "PlumMaska"},  # slime and goo can stain the small dragons too
         {"type": "DragEngin", "Speed": 30, "MaxSpeedX": 22, "MaxSpeedY": 30, "MinSpeedX": 8,
          "Force_PodZiemia_Nurkuj_True": -1, "myKol": {"ref": name},
          "myKol2": {"ref": name + "/Kol2"}, "PartikleGround": {"ref": name + "/Pyl"}},
