@@ -422,6 +422,13 @@ def building_template(world, kind, d, fittings_module):
             "SapmGruzy": [ref(p["name"]) for p in rubble],
             "OdlogsRozw": DEBRIS_SOUND,
             "Maska": "Buildings",
+        }, {
+            # the window panes take the time of day's window colour; the facade keeps
+            # its own art
+            "type": "BudKolor",
+            "OknaTk2": [ref("KontenerBudynku/" + f["name"]) for f in fittings
+                        if f.get("name", "").startswith(("Okno_", "Szyba_"))
+                        and any(c.get("type") == "VectorSprite" for c in f.get("components", []))],
         }],
         "children": [container, {"name": "Koniec", "position": [0, height, 0]}] + rubble,
     }}

@@ -7,7 +7,7 @@
     (tools/segment_props.py places them);
   - the pieces they throw, assets/resources/A_Pref/Rekwizyty/Kawalki/<Piece>.json;
   - the run hub's wall-scrap decal P/SVG_skrawek, its scrap mark P/Kasownik, the safe a
-    window drops P/SejfBOnus and its coin pack P/MegaCoinZst;
+    window drops P/SejfBOnus, which pays out the coin pack Prefabs/MegaCoin;
   - their art, assets/art/prop_*.json, and their sound events,
     assets/resources/Data/Sounds/Prop_*.json.
 
@@ -587,24 +587,11 @@ def safe():
         "components": [{"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1, "mass": 2},
                        box((0.9, 0.9), trigger=False),
                        {"type": "SejfBonus", "AudioStart": sound("Prop_SejfStart"),
-                        "AudioNagroda": sound("Prop_SejfNagroda"), "MegaCoinZst": "P/MegaCoinZst",
+                        "AudioNagroda": sound("Prop_SejfNagroda"), "MegaCoinZst": "Prefabs/MegaCoin",
                         "Kol": {"ref": "SejfBOnus"}},
                        pooled()],
         "children": [look("Sprajt", "prop_safe", 120)],
     }}
-
-
-def coin_pack():
-    """The safe's coins: a ring of yellow coins under one root."""
-    import math
-    coins = []
-    for i in range(7):
-        a = 2 * math.pi * i / 7
-        coins.append({"name": "Coin_%d" % i, "tag": "C", "layer": COINS,
-                      "position": [round(0.9 * math.cos(a), 2), round(0.9 * math.sin(a) + 0.6, 2), 0],
-                      "components": [{"type": "CircleCollider2D", "isTrigger": True, "radius": 0.35},
-                                     {"type": "VectorSprite", "art": "coin", "sortingLayer": "Foreground"}]})
-    return {"object": {"name": "MegaCoinZst", "components": [pooled()], "children": coins}}
 
 
 # ---------------------------------------------------------------- sounds
@@ -674,7 +661,6 @@ def main():
     write(res("P/SVG_skrawek"), decal())
     write(res("P/Kasownik"), mark())
     write(res("P/SejfBOnus"), safe())
-    write(res("P/MegaCoinZst"), coin_pack())
     for name, (clips, pitch) in SOUNDS.items():
         write(res("Data/Sounds/" + name), sound_event(clips, pitch))
     write_fittings_fixture()

@@ -49,7 +49,7 @@ FLAT = 0.06  # the steepest ground a loose body is set down on, so that it stays
 # The run hub's templates that props spawn, as (path, name). Not the safe, which sounds
 # when it is spawned, nor the wall-scrap decal, which counts itself: the warm-up spawns
 # each template once.
-HUB_TEMPLATES = [("P/Kasownik", "Kasownik"), ("P/MegaCoinZst", "MegaCoinZst")]
+HUB_TEMPLATES = [("P/Kasownik", "Kasownik"), ("Prefabs/MegaCoin", "MegaCoin")]
 
 
 def r2(v):

@@ -271,7 +271,7 @@ TEST_F(Props, ASafePaysOnceAndNeverAfterItWasPutBack) {
   sejf->Nagroda();
   EXPECT_EQ(Count(RunCounters::Safes) - safes, 1);
   EXPECT_FALSE(pool->IsSpawned(g));
-  EXPECT_EQ(Spawned("MegaCoinZst"), 1);
+  EXPECT_EQ(Spawned("MegaCoin"), 1);
 
   eng::GameObject* g2 = Spawn("P/SejfBOnus");
   auto* kol = g2->GetComponent<SejfBonus>()->Kol.get();
@@ -401,7 +401,7 @@ namespace {
 // Every street prop, piece, shop front and hub template loads whole with its art; with
 // BURROW_SHOTS set they are drawn side by side into props.png for a look.
 TEST_F(Props, EveryPropTemplateLoadsWithItsArt) {
-  std::vector<std::string> paths = {"P/SVG_skrawek", "P/Kasownik", "P/SejfBOnus", "P/MegaCoinZst"};
+  std::vector<std::string> paths = {"P/SVG_skrawek", "P/Kasownik", "P/SejfBOnus", "Prefabs/MegaCoin"};
   for (const char* dir :
        {"A_Pref/Rekwizyty/World0", "A_Pref/Rekwizyty/World1", "A_Pref/Rekwizyty/World2",
         "A_Pref/Rekwizyty/World3", "A_Pref/Rekwizyty/Kawalki", "A_Pref/Rekwizyty/Fasady"}) {
