@@ -17,6 +17,8 @@
 #include "director/LewelMenager.h"
 #include "director/PlayerManager.h"
 #include "frontend/Wynik.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -46,6 +48,11 @@ void BM_ResultsScreen(benchmark::State& state) {
   double tworzenie = 0;
   {
     eng::Engine engine;
+    // As a headless game does: the sounds are made before the first frame, not inside
+    // the frames measured.
+    eng::SoundLibrary& sounds = eng::AudioSystem::Get().sounds();
+    sounds.PrepareAll();
+    sounds.WaitUntilPrepared();
     engine.scenes().LoadScene("Main");
     DataCr::instance->InstDataKlas->Intro = true;
     IntMenager& flow = *IntMenager::instance;
