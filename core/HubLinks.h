@@ -46,6 +46,8 @@ void ProKamShake(const std::string& preset);
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
 AudioEvent* ExploAudio();
+// The template path of the hub's coin burst; empty while the hub has none.
+std::string MegaCoinZ();
 
 // ---- the end of a life ----
 void GameOver();

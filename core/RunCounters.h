@@ -26,6 +26,20 @@ inline constexpr eng::WholeCount RammedEnemies{"rammed_enemies"};
 inline constexpr eng::WholeCount RammedCars{"rammed_cars"};
 inline constexpr eng::WholeCount RammedFlyers{"rammed_flyers"};
 inline constexpr eng::WholeCount RammedAnimals{"rammed_animals"};
+// The guns: shots by gun, hits by what they struck, reloads, pickup guns mounted, castles
+// conquered and tower bulbs taken.
+inline constexpr eng::WholeCount ShotsPrincess{"shots_princess"};
+inline constexpr eng::WholeCount ShotsGunner{"shots_gunner"};
+inline constexpr eng::WholeCount ShotsPickup{"shots_pickup"};
+inline constexpr eng::WholeCount HitsCar{"hits_car"};
+inline constexpr eng::WholeCount HitsFlyer{"hits_flyer"};
+inline constexpr eng::WholeCount HitsEnemy{"hits_enemy"};
+inline constexpr eng::WholeCount HitsGround{"hits_ground"};
+inline constexpr eng::WholeCount HitsBuilding{"hits_building"};
+inline constexpr eng::WholeCount Reloads{"reloads"};
+inline constexpr eng::WholeCount PickupGuns{"pickup_guns"};
+inline constexpr eng::WholeCount Castles{"castles"};
+inline constexpr eng::WholeCount Bulbs{"bulbs"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
@@ -34,7 +48,9 @@ inline constexpr eng::SummaryCounter kLine[] = {
     Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
     SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
     Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   Frames,      GameSeconds,
+    RammedAnimals,   ShotsPrincess, ShotsGunner, ShotsPickup, HitsCar, HitsFlyer,
+    HitsEnemy, HitsGround, HitsBuilding, Reloads, PickupGuns, Castles, Bulbs,
+    Frames,      GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.
