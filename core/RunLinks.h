@@ -4,6 +4,7 @@
 // in one place: each reads as nothing (0, false, nullptr, no-op) while its manager is
 // missing. The crate points are kept here until
 // the inventory keeps its own list.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,12 +12,14 @@
 
 namespace eng {
 class GameObject;
+class Object;
 class Prefab;
 class Transform;
 }  // namespace eng
 
 class SpamPowerUp;
 class StoreItemsClass;
+class WeaponClass;
 
 namespace RunLinks {
 
@@ -83,5 +86,14 @@ void SetTotalCoin(int coins);
 StoreItemsClass* WybSmokNaStale();
 void ResetInventory();
 void Inicjalizee();
+// The gun in use; nullptr without an inventory or a gun.
+WeaponClass* WybranaBron();
+// One cartridge out of the gun's magazine; nothing when it is empty.
+void Strzelam();
+// The magazine refilled from the gun's stock, or another gun taken.
+void LadujMagazunek();
+// The weapon-changed notification (true: a gun in use, false: none left).
+void SluchajZmianyBroni(const eng::Object* owner, std::function<void(bool)> fn);
+void PrzestanSluchacZmianyBroni(const eng::Object* owner);
 
 }  // namespace RunLinks

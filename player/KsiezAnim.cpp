@@ -1,5 +1,7 @@
 #include "player/KsiezAnim.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/Dragon.h"
@@ -11,9 +13,15 @@ void KsiezAnim::Methods(eng::MethodTable& t) {
   t.Add("UnderGroundOf", &KsiezAnim::UnderGroundOf);
   t.Add("HitOnGround", &KsiezAnim::HitOnGround);
   t.Add("Jump", &KsiezAnim::Jump);
+  t.Add("UsunBron", &KsiezAnim::UsunBron);
 }
 
-void KsiezAnim::Awake() { instance = this; }
+void KsiezAnim::Awake() {
+  instance = this;
+  if (!Anim) Anim = GetComponent<eng::Animator>();
+}
+
+void KsiezAnim::Fields(eng::FieldVisitor& v) { v("Anim", Anim); }
 
 // She tells the dragon she rides on about herself once it is all set up.
 void KsiezAnim::Start() {
@@ -28,3 +36,15 @@ void KsiezAnim::UnderGroundOn() { ++Podziemia; }
 void KsiezAnim::UnderGroundOf() {}
 void KsiezAnim::HitOnGround() { ++Ladowania; }
 void KsiezAnim::Jump() { ++Skoki; }
+
+void KsiezAnim::UsunBron() {
+  if (!GunKontener) return;
+  eng::Destroy(GunKontener.get());
+  GunKontener = nullptr;
+  GunAnim = nullptr;
+  if (!Anim) return;
+  Anim->Play("TurnOffGuns", 2, 0);
+  Anim->SetLayerWeight(0, 2);  // the animator keeps weights within 0..1
+  Anim->SetLayerWeight(1, 1);
+  Anim->Play("TurnOffGuns", 1, 0);
+}

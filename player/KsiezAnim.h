@@ -9,6 +9,12 @@
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
 
+namespace eng {
+class Animator;
+class GameObject;
+}  // namespace eng
+class GunAnim;
+
 class KsiezAnim : public eng::Component {
  public:
   inline static eng::Ref<KsiezAnim> instance;
@@ -16,6 +22,19 @@ class KsiezAnim : public eng::Component {
   int Podziemia = 0;  // cues of going underground so far
   int Ladowania = 0;
   int Skoki = 0;
+
+  // What the guns drive: her state machine (layer 2 the weapon poses), the aim they ask
+  // for and how much of the aim bone the code holds; the mounted pickup gun.
+  eng::Ref<eng::Animator> Anim;
+  eng::Ref<eng::GameObject> GunKontener;
+  eng::Ref<::GunAnim> GunAnim;
+  float BoneAlphaT = 0;
+  float Angle = 0;
+  float BoneAlpha() const { return BoneAlphaT; }
+  void SetBoneAlpha(float a) { BoneAlphaT = a; }
+  // Takes the mounted pickup gun away and puts her hands down.
+  void UsunBron();
+  void Fields(eng::FieldVisitor& v) override;
 
   void UnderGroundOn();
   void UnderGroundOf();
