@@ -1,0 +1,203 @@
+// The guns: the gunner's firing window, blocking, reloads and gun changes; the
+// princess's sight taking a car up again after a surfacing; the pickup gun's rhythm and
+// its end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/RunCounters.h"
+#include "core/WeaponClass.h"
+#include "director/Inventory.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "player/Gun.h"
+#include "player/GunAnim.h"
+#include "player/GunBehav1.h"
+#include "player/KsiezAnim.h"
+#include "player/PlayerGun.h"
+
+namespace {
+
+using namespace eng;
+
+class Guns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::SetFixedDeltaTime(0.02f);
+    RunCounters::Register();
+    bron = std::make_shared<WeaponClass>();
+    bron->Czestotliwosc = 0.1f;
+    bron->Wmagazynku = 50;
+    bron->FireRateTemp = 50;
+    inventory = CreateGameObject("Inventory")->AddComponent<Inventory>();
+    inventory->WybranaBron = bron;
+  }
+
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(std::lround(s * 50)); ++i) engine.Frame(0.02);
+  }
+
+  GameObject* Car(float angleDeg, float distance = 5) {
+    const float r = angleDeg * 3.14159265f / 180;
+    GameObject* car = CreateGameObject("car");
+    car->SetLayer(29);
+    car->SetTag("Car");
+    car->transform().SetPosition({std::cos(r) * distance, std::sin(r) * distance, 0});
+    car->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    car->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    return car;
+  }
+
+  PlayerGun* Gunner() {
+    GameObject* g = CreateGameObject("gunner");
+    auto* gun = g->AddComponent<PlayerGun>();
+    gun->BronGotowa = true;
+    return gun;
+  }
+
+  int Shots() const { return static_cast<int>(RunSummary::Get(RunCounters::ShotsGunner)); }
+
+  Engine engine;
+  std::shared_ptr<WeaponClass> bron;
+  Inventory* inventory = nullptr;
+};
+
+TEST_F(Guns, GunnerFiresOnlyAheadAndBelowTheDragon) {
+  struct Case {
+    float angle;
+    bool fires;
+  } cases[] = {{0, true}, {119, true}, {200, false}, {271, true}};
+  for (const Case& c : cases) {
+    RunCounters::Register();
+    PlayerGun* gun = Gunner();
+    GameObject* car = Car(c.angle);
+    gun->SprawdzCel(*car);
+    Seconds(0.5);
+    EXPECT_EQ(Shots() > 0, c.fires) << c.angle;
+    EXPECT_EQ(gun->myState(), PlayerGun::State::Strzelam) << c.angle;  // tracked either way
+    Destroy(&gun->gameObject());
+    Destroy(car);
+    Seconds(0.02);
+  }
+}
+
+TEST_F(Guns, GunnerHoldsFireWhenBlockedOrEmptyAndKeepsHisTarget) {
+  PlayerGun* gun = Gunner();
+  gun->LayersKiedyNieStrzela = 1u << 13;
+  GameObject* ground = CreateGameObject("ground");
+  ground->SetLayer(13);
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider2D>()->SetSize({4, 0.7f});  // its top 0.15 below the gun
+  gun->SprawdzCel(*Car(0));
+  Seconds(0.5);
+  EXPECT_EQ(Shots(), 0);
+
+  Destroy(ground);
+  bron->Wmagazynku = 0;
+  Seconds(0.5);
+  EXPECT_EQ(Shots(), 0);
+  EXPECT_EQ(gun->myState(), PlayerGun::State::Strzelam);
+  bron->Wmagazynku = 5;
+  Seconds(1);
+  EXPECT_EQ(Shots(), 5);
+  EXPECT_EQ(bron->Wmagazynku, 0);
+}
+
+// After a change of gun he takes no target until a surfacing has reloaded the new one.
+TEST_F(Guns, GunnerFiresANewGunOnlyAfterTheNextSurfacing) {
+  PlayerGun* gun = Gunner();
+  GameObject* car = Car(0);
+  Seconds(0.1);
+  gun->JestZmiana(true);
+  Seconds(0.3);
+  gun->SprawdzCel(*car);
+  Seconds(0.5);
+  EXPECT_EQ(Shots(), 0);
+  EXPECT_EQ(gun->myState(), PlayerGun::State::ZmianaBroni);
+
+  gun->SetBylPodZiemia(true);
+  Seconds(0.02);  // the next frame finds the dragon above ground again
+  EXPECT_EQ(gun->myState(), PlayerGun::State::Laduje);
+  EXPECT_EQ(RunSummary::Get(RunCounters::Reloads), 1);
+  gun->SprawdzCel(*car);
+  Seconds(0.5);
+  EXPECT_GT(Shots(), 0);
+}
+
+TEST_F(Guns, GunnerSmoothingTurnsTheShortWay) {
+  float vel = 0, a = 350;
+  for (int i = 0; i < 50; ++i) {
+    a = PlayerGun::SmoothAngle(a, 10, vel, 0.05f, 0.02f);
+    EXPECT_TRUE(a >= 349 && a <= 371) << a;  // through 360, never back through 180
+  }
+  EXPECT_NEAR(std::fmod(a, 360.0f), 10, 0.5f);
+}
+
+// A surfacing drops the princess's target; the car still in her sight is taken again.
+TEST_F(Guns, PrincessTakesUpAgainACarStillInHerSightAfterSurfacing) {
+  GameObject* rider = CreateGameObject("rider");
+  rider->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  auto* sight = rider->AddComponent<BoxCollider2D>();
+  sight->SetSize({24, 14});
+  sight->SetIsTrigger(true);
+  rider->AddComponent<KsiezAnim>();
+  auto* gun = rider->AddComponent<Gun>();
+  gun->MyKollider = sight;
+  GameObject* car = Car(0);
+  Seconds(0.1);
+  ASSERT_EQ(gun->TargetCel.get(), &car->transform());
+
+  gun->SetBylPodZiemia(false);
+  EXPECT_EQ(gun->TargetCel.get(), nullptr);
+  Seconds(0.1);
+  EXPECT_EQ(gun->TargetCel.get(), &car->transform());
+  EXPECT_GE(RunSummary::Get(RunCounters::ShotsPrincess), 1);  // the one shot as she takes the gun
+}
+
+class PickupGun : public Guns {
+ protected:
+  GunBehav1* Mount(KsiezAnim* rider) {
+    GameObject* g = CreateGameObject("pickup gun");
+    auto* anim = g->AddComponent<GunAnim>();
+    anim->KsiezAnimSkr = rider;
+    auto* gun = g->AddComponent<GunBehav1>();
+    rider->GunKontener = g;
+    gun->StartGun();
+    return gun;
+  }
+  int Shots() const { return static_cast<int>(RunSummary::Get(RunCounters::ShotsPickup)); }
+};
+
+TEST_F(PickupGun, FirstShotAfterAPauseThenEveryFifthOfASecondUntilUsedUp) {
+  auto* rider = CreateGameObject("rider")->AddComponent<KsiezAnim>();
+  GunBehav1* gun = Mount(rider);
+  Ref<GameObject> obj(&gun->gameObject());
+  Seconds(0.28);
+  EXPECT_EQ(Shots(), 0);
+  Seconds(0.04);
+  EXPECT_EQ(Shots(), 1);
+  Seconds(1.0);
+  EXPECT_EQ(Shots(), 6);
+  Seconds(19);
+  EXPECT_FALSE(obj);
+  EXPECT_EQ(rider->GunKontener.get(), nullptr);
+}
+
+// A gun already replaced leaves the new one in her hands when its time is up.
+TEST_F(PickupGun, AnOldGunsEndLeavesTheNewGun) {
+  auto* rider = CreateGameObject("rider")->AddComponent<KsiezAnim>();
+  GunBehav1* stary = Mount(rider);
+  stary->HowLong = 1;
+  GameObject* nowy = CreateGameObject("new gun");
+  rider->GunKontener = nowy;
+  Seconds(1.5);
+  EXPECT_EQ(rider->GunKontener.get(), nowy);
+}
+
+}  // namespace
