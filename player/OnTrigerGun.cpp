@@ -81,10 +81,17 @@ void OnTrigerGun::Wybuch(eng::Vec3 B, const eng::AssetRef<AudioEvent>& dzwiek) {
   PomocnikEfektow::Graj(dzwiek.get(), 3, 1);
 }
 
+// Only a bullet taken out of play bursts; the pool emptied at the run's end is silent.
+// The burst comes before the bullet is parked: the pool must not hand out effects while
+// it is taking one of its own back.
 void OnTrigerGun::Usun() {
   eng::SpawnPool* pool = PomocnikEfektow::WorldPool();
   if (!pool || !pool->IsSpawned(&gameObject())) return;
-  zGry_ = true;
+  if (EffectService* e = EffectService::instance; e && WybuchakPoKolizji) {
+    const eng::Vec3 p = transform().position();
+    e->SkrawkiSpam(p, 5, {1, 1, 1, 1});
+    e->ExplodSpamSmall(p);
+  }
   pool->Despawn(&gameObject());
 }
 
@@ -94,16 +101,4 @@ eng::Sequence OnTrigerGun::WrocPoE(float sekundy) {
   eng::Ref<eng::GameObject> ja(&gameObject());
   co_await eng::WaitForSeconds(sekundy);
   if (ja.SameLife()) Usun();
-}
-
-// Only a bullet taken out of play bursts; the pool emptied at the run's end is silent.
-void OnTrigerGun::OnDespawned() {
-  const bool zGry = zGry_;
-  zGry_ = false;
-  if (!zGry || !WybuchakPoKolizji) return;
-  if (EffectService* e = EffectService::instance) {
-    const eng::Vec3 p = transform().position();
-    e->SkrawkiSpam(p, 5, {1, 1, 1, 1});
-    e->ExplodSpamSmall(p);
-  }
 }

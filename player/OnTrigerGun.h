@@ -25,10 +25,8 @@ class OnTrigerGun : public eng::Component {
   void Fields(eng::FieldVisitor& v) override;
   static void Methods(eng::MethodTable& t);
   void OnTriggerEnter2D(eng::Collider2D& other) override;
-  void OnDespawned() override;
 
  private:
   eng::Sequence WrocPoE(float sekundy);
   void Wybuch(eng::Vec3 B, const eng::AssetRef<AudioEvent>& dzwiek);
-  bool zGry_ = false;  // going back from play, not with the pool at the run's end
 };

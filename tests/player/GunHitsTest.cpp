@@ -2,17 +2,24 @@
 // the ground and on enemies, and the target marker over its vehicle.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/RunCounters.h"
+#include "director/Master.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PoolManager.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/OnTrigerGun.h"
 #include "player/Part_Princ.h"
 #include "world/PodajObraz.h"
 
@@ -108,6 +115,98 @@ TEST_F(BulletHits, OnlyAWallWithoutABodyCountsAsABuilding) {
   Target("Untagged", 14, false);
   Fire(2);
   EXPECT_EQ(RunSummary::Get(RunCounters::HitsBuilding), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eng;
+
+class PooledBullets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::SetFixedDeltaTime(0.02f);
+    CreateGameObject("Master")->AddComponent<Master>();
+    pool = Pools().Create("P");
+  }
+
+  GameObject* Bullet(bool exploding) {
+    auto root = std::make_unique<GameObject>("Bullet");
+    root->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    root->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+    root->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+    root->AddComponent<OnTrigerGun>()->WybuchakPoKolizji = exploding;
+    if (!prefab_) prefab_ = std::make_shared<Prefab>("Test/Bullet", std::move(root));
+    GameObject* b = pool->Spawn(prefab_, {0, 0, 0}, Quat::identity());
+    b->GetComponent<OnTrigerGun>()->WybuchakPoKolizji = exploding;
+    return b;
+  }
+
+  GameObject* Block(int layer, Vec2 at) {
+    GameObject* g = CreateGameObject("block");
+    g->SetLayer(layer);
+    g->transform().SetPosition({at.x, at.y, 0});
+    g->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    return g;
+  }
+
+  void MoveTo(GameObject* b, Vec2 at) {
+    b->GetComponent<Rigidbody2D>()->MovePosition(at);
+    engine.RunFrames(3);
+  }
+
+  int SmallExplosions() const {
+    int n = 0;
+    for (GameObject* g : pool->spawned()) n += g->name().find("ExplodSpamSmall") != std::string::npos;
+    return n;
+  }
+
+  Engine engine;
+  SpawnPool* pool = nullptr;
+  std::shared_ptr<Prefab> prefab_;
+};
+
+TEST_F(PooledBullets, APlainBulletPassesEnemiesAndStopsOnTheGround) {
+  GameObject* b = Bullet(false);
+  Block(15, {3, 0});
+  Block(29, {6, 0});
+  Block(13, {9, 0});
+  MoveTo(b, {3, 0});
+  MoveTo(b, {6, 0});
+  EXPECT_TRUE(pool->IsSpawned(b));
+  MoveTo(b, {9, 0});
+  EXPECT_FALSE(pool->IsSpawned(b));
+}
+
+// An exploding bullet bursts when its time is up, but not when the pool is emptied at
+// the run's end; a bullet back in play is not taken by its old timer.
+TEST_F(PooledBullets, AnExplodingBulletBurstsOnlyWhenItLeavesPlay) {
+  GameObject* b = Bullet(true);
+  b->GetComponent<OnTrigerGun>()->WrocPo(7);
+  engine.RunFrames(60 * 7 - 5);
+  EXPECT_TRUE(pool->IsSpawned(b));
+  engine.RunFrames(10);
+  EXPECT_FALSE(pool->IsSpawned(b));
+  const int poCzasie = SmallExplosions();
+  EXPECT_EQ(poCzasie, 1);
+
+  GameObject* again = Bullet(true);
+  again->GetComponent<OnTrigerGun>()->WrocPo(7);
+  engine.RunFrames(60);
+  const int przedUsun = SmallExplosions();
+  again->GetComponent<OnTrigerGun>()->Usun();
+  EXPECT_EQ(SmallExplosions(), przedUsun + 1) << "the early return bursts too";
+  GameObject* reused = Bullet(true);
+  ASSERT_EQ(reused, again);
+  engine.RunFrames(60 * 7);
+  EXPECT_TRUE(pool->IsSpawned(reused));
+
+  // The run's clean-up parks what is out, bullets among it, without a burst.
+  const int przed = SmallExplosions();
+  pool->Despawn(reused);
+  EXPECT_FALSE(pool->IsSpawned(reused));
+  EXPECT_EQ(SmallExplosions(), przed);
 }
 
 }  // namespace
