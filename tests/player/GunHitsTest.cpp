@@ -19,9 +19,12 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "player/CelTarget.h"
 #include "player/OnTrigerGun.h"
 #include "player/Part_Princ.h"
 #include "world/PodajObraz.h"
+#include "world/Zabijak.h"
 
 namespace {
 
@@ -207,6 +210,68 @@ TEST_F(PooledBullets, AnExplodingBulletBurstsOnlyWhenItLeavesPlay) {
   pool->Despawn(reused);
   EXPECT_FALSE(pool->IsSpawned(reused));
   EXPECT_EQ(SmallExplosions(), przed);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eng;
+
+// The crosshair keeps its place over the car on screen while the game camera moves.
+TEST(TargetMarker, TheIconStaysOverItsTargetWhileTheCameraMoves) {
+  Engine engine;
+  GameObject* swiat = CreateGameObject("world camera");
+  auto* kamera = swiat->AddComponent<Camera>();
+  swiat->transform().SetPosition({0, 0, -10});
+  GameObject* gui = CreateGameObject("gui camera");
+  auto* kameraGui = gui->AddComponent<Camera>();
+  kameraGui->orthographicSize = 300;
+  gui->transform().SetPosition({1000, 0, -10});
+
+  GameObject* car = CreateGameObject("car");
+  car->transform().SetPosition({2, 1, 0});
+  GameObject* znacznik = CreateGameObject("marker");
+  auto* cel = znacznik->AddComponent<CelTarget>();
+  cel->worldCamera = kamera;
+  cel->guiCamera = kameraGui;
+  cel->Target = &car->transform();
+  GameObject* ikona = CreateGameObject("icon");
+  cel->CelGUIinPool = ikona;
+
+  engine.RunFrames(1);
+  const Vec3 przed = ikona->transform().position();
+  EXPECT_NEAR(przed.x, 1000 + 2 * 60, 0.5f);  // 300 / 5 interface units per world unit
+  EXPECT_EQ(przed.z, 0);
+  car->transform().SetPosition({3, 1, 0});
+  swiat->transform().SetPosition({1, 0, -10});  // the camera keeps pace with the car
+  engine.RunFrames(1);
+  EXPECT_NEAR(ikona->transform().position().x, przed.x, 0.01f);
+  EXPECT_NEAR(ikona->transform().position().y, przed.y, 0.01f);
+}
+
+// A loose body of layer 16 striking a killing zone ends the life; anything else does not.
+TEST(KillingZone, OnlyALooseBodyEndsTheLife) {
+  Engine engine;
+  Time::SetFixedDeltaTime(0.02f);
+  GameObject* hub = CreateGameObject("Master");
+  Master* m = hub->AddComponent<Master>();
+  GameObject* strefa = CreateGameObject("zone");
+  strefa->AddComponent<BoxCollider2D>()->SetSize({10, 1});
+  strefa->AddComponent<Zabijak>();
+  auto drop = [&](int layer) {
+    GameObject* g = CreateGameObject("body");
+    g->SetLayer(layer);
+    g->transform().SetPosition({0, 2, 0});
+    g->AddComponent<Rigidbody2D>();
+    g->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    engine.RunFrames(60);
+    Destroy(g);
+  };
+  drop(9);
+  EXPECT_FALSE(m->GameOverB);
+  drop(16);
+  EXPECT_TRUE(m->GameOverB);
 }
 
 }  // namespace
