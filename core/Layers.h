@@ -40,6 +40,7 @@ inline constexpr Layer DragonBody{19};
 inline constexpr Layer Coins{20};
 inline constexpr Layer Rubber{21};
 inline constexpr Layer Poison{22};
+inline constexpr Layer GunSight{23};  // the guns' sights, which see only vehicles
 inline constexpr Layer DistantTower{28};
 inline constexpr Layer Vehicles{29};
 inline constexpr Layer Ground2{30};  // a second ground layer
@@ -66,6 +67,7 @@ inline constexpr Named All[] = {
     {"Coins", Coins},
     {"Rubber", Rubber},
     {"Poison", Poison},
+    {"GunSight", GunSight},
     {"DistantTower", DistantTower},
     {"Vehicles", Vehicles},
     {"Ground2", Ground2},

@@ -12,6 +12,7 @@
 namespace eng {
 class Animator;
 class GameObject;
+class Transform;
 }  // namespace eng
 class GunAnim;
 
@@ -28,12 +29,18 @@ class KsiezAnim : public eng::Component {
   eng::Ref<eng::Animator> Anim;
   eng::Ref<eng::GameObject> GunKontener;
   eng::Ref<::GunAnim> GunAnim;
+  eng::Ref<eng::Transform> LufaKont;  // her gun hand: it turns with her aim
   float BoneAlphaT = 0;
   float Angle = 0;
+  float AngleSmoth = 90;  // the aim shown
+  float VelS = 0;
   float BoneAlpha() const { return BoneAlphaT; }
   void SetBoneAlpha(float a) { BoneAlphaT = a; }
   // Takes the mounted pickup gun away and puts her hands down.
   void UsunBron();
+  // Turns her gun hand the short way toward `Angle`.
+  void ObracenieGunem();
+  void Update() override;
   void Fields(eng::FieldVisitor& v) override;
 
   void UnderGroundOn();

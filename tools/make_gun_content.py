@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Writes the guns' content: the princess's gun on the permanent dragons (her sight,
+her gun hand with the bullet tracers and the muzzle flash, the target marker) and the
+marker's crosshair "P/CelGUI" with its place in the interface pool.
+
+The dragon templates and the effects scene are drawn by hand; this script only adds or
+replaces its own parts of them, so it can be run again after either changes.
+
+Run from the repository root: python3 tools/make_gun_content.py
+"""
+import json
+import math
+import os
+
+RES = "assets/resources"
+DRAGONS = ["SmokCzerwony", "SmokMetal", "SmokCzarny"]
+GUN_SIGHT_LAYER = 23
+# What bullet particles strike: bricks, ground, buildings, enemies, metal, rubber,
+# vehicles and the second ground.
+BULLET_LAYERS = [10, 13, 14, 15, 17, 21, 29, 30]
+RIDER_SCALE = 0.55  # the princess is drawn at this scale on the dragon
+# The sight: from 2 m behind the dragon to 22 m ahead of it, 14 m tall.
+SIGHT_BEHIND, SIGHT_AHEAD, SIGHT_HEIGHT = 2.0, 22.0, 14.0
+OWN_PARTS = ("LufaKont", "Cel")
+OWN_COMPONENTS = ("Rigidbody2D", "BoxCollider2D", "Gun")
+
+
+def mask(layers):
+    return sum(1 << n for n in layers)
+
+
+def tracer():
+    return {
+        "name": "GunPart",
+        "components": [
+            {
+                "type": "ParticleSystem",
+                "playOnAwake": False,
+                "looping": False,
+                "rateOverTime": 0,
+                "startLifetime": 0.9,
+                "startSpeed": 38,
+                "startSize": 0.16,
+                "startColor": "#fff3a0",
+                "emitAngle": 0,
+                "emitSpread": 1,
+                "simulationSpace": 1,
+                "maxParticles": 200,
+                "sizeAtDeath": 0.6,
+                "collision": {
+                    "enabled": True,
+                    "collidesWith": mask(BULLET_LAYERS),
+                    "lifetimeLoss": 1,
+                },
+                "sortingLayer": "Effects",
+                "sortingOrder": 5,
+            },
+            {"type": "Part_Princ", "Moc": 1},
+        ],
+    }
+
+
+def muzzle():
+    return {
+        "name": "GunMuzzle",
+        "components": [
+            {
+                "type": "ParticleSystem",
+                "playOnAwake": False,
+                "looping": False,
+                "rateOverTime": 0,
+                "startLifetime": 0.08,
+                "startSpeed": 7,
+                "startSize": 0.14,
+                "startColor": "#ffb030",
+                "emitAngle": 0,
+                "emitSpread": 50,
+                "simulationSpace": 1,
+                "maxParticles": 60,
+                "particleShape": 1,
+                "sizeAtDeath": 0.2,
+                "sortingLayer": "Effects",
+                "sortingOrder": 6,
+            }
+        ],
+    }
+
+
+def rider_parts(dragon):
+    base = dragon + "/Kontener/Ksiezniczka"
+    width = (SIGHT_BEHIND + SIGHT_AHEAD) / RIDER_SCALE
+    centre = (SIGHT_AHEAD - SIGHT_BEHIND) / 2 / RIDER_SCALE
+    components = [
+        {"type": "Rigidbody2D", "bodyType": 1},
+        {
+            "type": "BoxCollider2D",
+            "isTrigger": True,
+            "size": [round(width, 3), round(SIGHT_HEIGHT / RIDER_SCALE, 3)],
+            "offset": [round(centre, 3), 0],
+        },
+        {
+            "type": "Gun",
+            "CelTargetSkr": {"ref": base + "/Cel"},
+            "GunPart": {"ref": base + "/LufaKont/GunPart"},
+            "GunMuzzle": {"ref": base + "/LufaKont/GunMuzzle"},
+            "WybranaBron": "Data/Guns/Gun1",
+            "KasiazAnimSkr": {"ref": base},
+            "MyKollider": {"ref": base},
+        },
+    ]
+    children = [
+        {"name": "LufaKont", "position": [0.45, 0.15, 0], "children": [tracer(), muzzle()]},
+        {"name": "Cel", "active": False, "components": [{"type": "CelTarget"}]},
+    ]
+    return components, children
+
+
+def find(obj, name):
+    if obj.get("name") == name:
+        return obj
+    for c in obj.get("children", []):
+        found = find(c, name)
+        if found:
+            return found
+    return None
+
+
+def arm_dragon(dragon):
+    path = os.path.join(RES, "Dragons", dragon + ".json")
+    with open(path) as f:
+        data = json.load(f)
+    rider = find(data["object"], "Ksiezniczka")
+    rider["layer"] = GUN_SIGHT_LAYER
+    comps = [c for c in rider.get("components", []) if c.get("type") not in OWN_COMPONENTS]
+    for c in comps:
+        if c.get("type") == "KsiezAnim":
+            c["LufaKont"] = {"ref": dragon + "/Kontener/Ksiezniczka/LufaKont"}
+    own, children = rider_parts(dragon)
+    rider["components"] = comps + own
+    kept = [c for c in rider.get("children", []) if c.get("name") not in OWN_PARTS]
+    rider["children"] = kept + children
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def ring_segment(r_in, r_out, a0, a1):
+    pts = []
+    for r, a in ((r_out, a0), (r_out, a1), (r_in, a1), (r_in, a0)):
+        pts.append([round(r * math.cos(a), 2), round(r * math.sin(a), 2)])
+    return pts
+
+
+def crosshair():
+    red = "#e8262a"
+    parts = []
+    n = 20
+    for i in range(n):
+        a0 = 2 * math.pi * i / n
+        a1 = 2 * math.pi * (i + 1) / n + 0.02
+        parts.append({
+            "name": "Ring%d" % i,
+            "components": [{"type": "UISprite", "shape": 2, "points": ring_segment(22, 28, a0, a1),
+                            "color": red, "depth": 12}],
+        })
+    for i, (x, y, w, h) in enumerate([(0, 34, 5, 14), (0, -34, 5, 14), (34, 0, 14, 5), (-34, 0, 14, 5)]):
+        parts.append({
+            "name": "Tick%d" % i,
+            "position": [x, y, 0],
+            "components": [{"type": "UISprite", "width": w, "height": h, "color": red, "depth": 12}],
+        })
+    parts.append({
+        "name": "Srodek",
+        "components": [{"type": "UISprite", "shape": 1, "width": 6, "height": 6, "color": red, "depth": 12}],
+    })
+    return {"object": {"name": "CelGUI", "children": parts}}
+
+
+def write_crosshair():
+    with open(os.path.join(RES, "P", "CelGUI.json"), "w") as f:
+        json.dump(crosshair(), f, indent=1)
+        f.write("\n")
+
+
+def list_in_gui_pool():
+    path = os.path.join(RES, "Pref", "Efekty.json")
+    with open(path) as f:
+        text = f.read()
+    entry = '{"prefab": "P/CelGUI", "count": 2}'
+    if entry in text:
+        return
+    anchor = '{"prefab": "P/Wykrzyknik", "count": 3}'
+    text = text.replace(anchor, anchor + ",\n              " + entry, 1)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main():
+    for d in DRAGONS:
+        arm_dragon(d)
+    write_crosshair()
+    list_in_gui_pool()
+
+
+if __name__ == "__main__":
+    main()
