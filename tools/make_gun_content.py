@@ -22,7 +22,7 @@ RIDER_SCALE = 0.55  # the princess is drawn at this scale on the dragon
 # The sight: from 2 m behind the dragon to 22 m ahead of it, 14 m tall.
 SIGHT_BEHIND, SIGHT_AHEAD, SIGHT_HEIGHT = 2.0, 22.0, 14.0
 OWN_PARTS = ("LufaKont", "Cel")
-OWN_COMPONENTS = ("Rigidbody2D", "BoxCollider2D", "Gun")
+OWN_COMPONENTS = ("Rigidbody2D", "BoxCollider2D", "Gun", "Animator")
 
 
 def mask(layers):
@@ -136,7 +136,8 @@ def arm_dragon(dragon):
         if c.get("type") == "KsiezAnim":
             c["LufaKont"] = {"ref": dragon + "/Kontener/Ksiezniczka/LufaKont"}
     own, children = rider_parts(dragon)
-    rider["components"] = comps + own
+    comps = [c for c in comps if c.get("type") != "Animator"]
+    rider["components"] = comps + [{"type": "Animator", "controller": "Ksiezniczka"}] + own
     kept = [c for c in rider.get("children", []) if c.get("name") not in OWN_PARTS]
     rider["children"] = kept + children
     with open(path, "w") as f:
@@ -195,7 +196,75 @@ def list_in_gui_pool():
         f.write(text)
 
 
+# The rider's state machine, shared by the princess on the dragon and in her tower:
+# base poses on layer 0, reactions on 1, weapon poses on 2, flight on 3, the tower on 4.
+# Her fire pose calls the gun's shot at the end of each pass and goes back to the
+# weapon pose as soon as "Fire" is off, so she shoots at the pose's rhythm while she
+# holds a target.
+FIRE_PASS = 0.25
+
+
+def clip(length, loop, events=()):
+    return {"length": length, "loop": loop, "curves": [], "events": list(events)}
+
+
+def rider_clips():
+    return {
+        "KsiezPose": clip(1.0, True),
+        "KsiezReakcja": clip(0.4, False),
+        "KsiezFire": clip(FIRE_PASS, True, [{"time": FIRE_PASS - 0.01, "function": "StrzelamE"}]),
+        "KsiezPickupFire": clip(0.15, False),
+    }
+
+
+def rider_controller():
+    def states(*pairs):
+        return [{"name": n, "clip": c} for n, c in pairs]
+
+    return {
+        "parameters": [
+            {"name": "Run", "type": "bool", "default": False},
+            {"name": "UnderGround", "type": "bool", "default": False},
+            {"name": "Fire", "type": "bool", "default": False},
+        ],
+        "layers": [
+            {"name": "Base", "weight": 1, "defaultState": "Idle",
+             "states": states(("Idle", "KsiezPose"))},
+            {"name": "Reakcje", "weight": 1, "defaultState": "TurnOffGuns",
+             "states": states(("TurnOffGuns", "KsiezPose"), ("HitGround1", "KsiezReakcja"),
+                              ("HitGround2", "KsiezReakcja"), ("Jump1", "KsiezReakcja"),
+                              ("Jump2", "KsiezReakcja"), ("Dive1", "KsiezReakcja"))},
+            {"name": "Bron", "weight": 0, "defaultState": "TurnOffGuns",
+             "states": states(("TurnOffGuns", "KsiezPose"), ("WeaponSet", "KsiezPose"),
+                              ("WeaponIdle", "KsiezPose"), ("Fire", "KsiezFire"),
+                              ("PickupSet", "KsiezPose"), ("PickupFire", "KsiezPickupFire")),
+             "transitions": [
+                 {"from": "WeaponSet", "to": "Fire", "duration": 0,
+                  "conditions": [{"parameter": "Fire", "mode": "if"}]},
+                 {"from": "Fire", "to": "WeaponSet", "duration": 0,
+                  "conditions": [{"parameter": "Fire", "mode": "ifNot"}]},
+             ]},
+            {"name": "Lot", "weight": 0, "defaultState": "Fly",
+             "states": states(("Fly", "KsiezPose"))},
+            {"name": "Wieza", "weight": 0, "defaultState": "WiezaIdle",
+             "states": states(("WiezaIdle", "KsiezPose"), ("Wieza_Angry", "KsiezPose"),
+                              ("Idle", "KsiezPose"), ("Wiza_Hit", "KsiezReakcja"))},
+        ],
+    }
+
+
+def write_rider_animation():
+    for name, data in rider_clips().items():
+        with open(os.path.join("assets/anim/clips", name + ".json"), "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+    with open("assets/anim/controllers/Ksiezniczka.json", "w") as f:
+        json.dump(rider_controller(), f, indent=1)
+        f.write("\n")
+
+
 def main():
+    write_rider_animation()
     for d in DRAGONS:
         arm_dragon(d)
     write_crosshair()
