@@ -34,6 +34,7 @@ bool NabityZdobytyLewel();
 void UstawNabityZdobytyLewel();
 // The level label of the interface.
 void UstawLewelZdobyty(int level);
+int LewelZdobyty();
 // The run counters the level code uses back to zero.
 void ResetRunu();
 void UstawMozgi(int brains);

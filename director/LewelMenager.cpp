@@ -6,11 +6,13 @@
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/MyPrefLoad.h"
+#include "core/RunCounters.h"
 #include "core/RunLinks.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/Log.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
@@ -809,6 +811,7 @@ void LewelMenager::ZdobytyZamekk() {
     if (IntMenager::instance) IntMenager::instance->JestZarowkaEfekt = true;
   }
   ++pd->LevelZdobyty;
+  eng::RunSummary::Add(RunCounters::Castles, 1);
   if (pd->LevelZdobyty <= 18) RunLinks::Analityka("Lewel" + std::to_string(pd->LevelZdobyty));
   RunLinks::UstawNabityZdobytyLewel();
   RunLinks::UstawLewelZdobyty(pd->LevelZdobyty);

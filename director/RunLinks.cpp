@@ -126,6 +126,7 @@ void ResetPlayerManager() {
   if (Pm()) Pm()->Reset();
 }
 
+int LewelZdobyty() { return Inventory::instance ? Inventory::instance->LewelZdobytyT : 0; }
 bool JestInventory() { return Inventory::instance.get() != nullptr; }
 WeaponClass* WybranaBron() { return Inventory::instance ? Inventory::instance->WybranaBron.get() : nullptr; }
 void Strzelam() {

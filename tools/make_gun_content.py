@@ -263,8 +263,59 @@ def write_rider_animation():
         f.write("\n")
 
 
+def hud_particles(name, colour, speed, size, count, spread=360, life=0.6):
+    return {"name": name, "components": [{
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "useUnscaledTime": True,
+        "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "startLifetime": life,
+        "startSpeed": speed, "startSize": size, "startColor": colour, "emitSpread": spread,
+        "particleShape": 1, "sizeAtDeath": 0.1, "simulationSpace": 1,
+        "sortingLayer": "HUD", "sortingOrder": 20}]}
+
+
+def hud_bulb():
+    """The light bulb that flies from the tower to the dragon: a glass globe with a
+    glowing filament on a brass screw base."""
+    def sprite(name, pos, depth, **k):
+        return {"name": name, "position": pos, "components": [dict({"type": "UISprite", "depth": depth}, **k)]}
+
+    filament = [[-9, -6], [-5, 10], [-1, -2], [3, 10], [7, -2], [9, -6], [7, -6], [3, 4],
+                [-1, -8], [-5, 4], [-7, -6]]
+    bulb = {"name": "Zarowka", "children": [
+        sprite("Poswiata", [0, 14, 0], 30, shape=1, width=120, height=120, color="#fff4a060"),
+        sprite("Banka", [0, 14, 0], 31, shape=1, width=70, height=78, color="#fff7b8"),
+        sprite("Odblask", [-14, 26, 0], 32, shape=1, width=14, height=22, color="#ffffffd0"),
+        sprite("Zarnik", [0, 10, 0], 33, shape=2, points=filament, color="#ff9a1a"),
+        sprite("Szyjka", [0, -26, 0], 31, width=34, height=12, color="#d9b45a"),
+        sprite("Gwint1", [0, -35, 0], 32, width=30, height=6, color="#b8902e"),
+        sprite("Gwint2", [0, -42, 0], 32, width=28, height=6, color="#d9b45a"),
+        sprite("Stopka", [0, -49, 0], 32, shape=1, width=14, height=8, color="#5a4420"),
+    ]}
+    kontener = {"name": "Kontener", "children": [
+        bulb,
+        hud_particles("PartStars", "#ffd23a", 260, 12, 14),
+        hud_particles("PartGlow", "#fff2a0", 40, 60, 6, life=0.5),
+        hud_particles("PartLinie", "#ffffff", 420, 6, 18, life=0.35),
+    ]}
+    base = "ZarowkaEfekt/Kontener"
+    return {"object": {"name": "ZarowkaEfekt", "components": [{
+        "type": "ZarowkaEfekt",
+        "Kontener": {"ref": base},
+        "Zarowka": {"ref": base + "/Zarowka"},
+        "PartStars": {"ref": base + "/PartStars"},
+        "PartGlow": {"ref": base + "/PartGlow"},
+        "PartLinie": {"ref": base + "/PartLinie"},
+    }], "children": [kontener]}}
+
+
+def write_hud_bulb():
+    with open(os.path.join(RES, "Interface", "ZarowkaEfekt.json"), "w") as f:
+        json.dump(hud_bulb(), f, indent=1)
+        f.write("\n")
+
+
 def main():
     write_rider_animation()
+    write_hud_bulb()
     for d in DRAGONS:
         arm_dragon(d)
     write_crosshair()
