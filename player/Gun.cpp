@@ -56,7 +56,7 @@ void Gun::SetFire(bool on) {
 void Gun::SetBylPodZiemia(bool pod) {
   BylPodZiemiaT = pod;
   if (pod) return;
-  eng::RunSummary::Add(RunCounters::Reloads, 1);
+  if (RunLinks::WybranaBron()) eng::RunSummary::Add(RunCounters::Reloads, 1);
   RunLinks::LadujMagazunek();
   UsunCel();
 }

@@ -22,6 +22,10 @@ RIDER_SCALE = 0.55  # the princess is drawn at this scale on the dragon
 # The sight: from 2 m behind the dragon to 22 m ahead of it, 14 m tall.
 SIGHT_BEHIND, SIGHT_AHEAD, SIGHT_HEIGHT = 2.0, 22.0, 14.0
 OWN_PARTS = ("LufaKont", "Cel")
+GUNNER = "Strzelec"
+# What keeps the gunner from firing when it is this close to his barrel: ground and
+# buildings.
+GUNNER_BLOCKS = [13, 30, 14]
 OWN_COMPONENTS = ("Rigidbody2D", "BoxCollider2D", "Gun", "Animator")
 
 
@@ -115,6 +119,74 @@ def rider_parts(dragon):
     return components, children
 
 
+def gunner_art():
+    steel, dark, plume = "#aab4c0", "#6b7480", "#d8262a"
+    return {"parts": [
+        {"shape": "roundrect", "center": [0, 0.32], "size": [0.36, 0.42], "radius": 0.08,
+         "role": "armour", "color": steel},
+        {"shape": "rect", "center": [0, 0.14], "size": [0.38, 0.08], "role": "belt", "color": "#6a4a2a"},
+        {"shape": "circle", "center": [0.02, 0.7], "radius": 0.2, "role": "helmet", "color": steel},
+        {"shape": "rect", "center": [0.1, 0.68], "size": [0.2, 0.05], "role": "visor", "color": "#1c2028"},
+        {"shape": "polygon", "points": [[-0.02, 0.88], [0.06, 0.9], [-0.16, 1.08], [-0.22, 1.0]],
+         "role": "plume", "color": plume},
+        {"shape": "roundrect", "center": [0.16, 0.36], "size": [0.22, 0.1], "radius": 0.04,
+         "role": "arm", "color": dark},
+    ]}
+
+
+def gunner_gun_art():
+    return {"parts": [
+        {"shape": "rect", "center": [0.45, 0], "size": [0.9, 0.07], "role": "barrel", "color": "#3a3f48"},
+        {"shape": "rect", "center": [0.92, 0], "size": [0.06, 0.1], "role": "muzzle", "color": "#22262c"},
+        {"shape": "roundrect", "center": [-0.05, -0.04], "size": [0.3, 0.12], "radius": 0.03,
+         "role": "stock", "color": "#7a5230"},
+    ]}
+
+
+def write_gunner_art():
+    for name, art in (("gunner", gunner_art()), ("gunner_gun", gunner_gun_art())):
+        with open(os.path.join("assets/art", name + ".json"), "w") as f:
+            json.dump(art, f, indent=1)
+            f.write("\n")
+
+
+def gunner(dragon):
+    """The helmeted knight in the saddle behind the princess, with his long gun."""
+    base = dragon + "/Kontener/" + GUNNER
+    scale = 0.55
+    width = (SIGHT_BEHIND + SIGHT_AHEAD) / scale
+    centre = (SIGHT_AHEAD - SIGHT_BEHIND) / 2 / scale
+    bullets = tracer()
+    bullets["name"] = "Part"
+    bullets["position"] = [0.95, 0, 0]
+    flash = muzzle()
+    flash["name"] = "MuzzlePart"
+    flash["position"] = [0.95, 0, 0]
+    return {
+        "name": GUNNER,
+        "layer": GUN_SIGHT_LAYER,
+        "position": [-0.75, 0.5, 0.02],
+        "scale": [scale, scale, 1],
+        "components": [
+            {"type": "VectorSprite", "art": "gunner", "sortingLayer": "Player", "sortingOrder": 10},
+            {"type": "Rigidbody2D", "bodyType": 1},
+            {"type": "BoxCollider2D", "isTrigger": True,
+             "size": [round(width, 3), round(SIGHT_HEIGHT / scale, 3)], "offset": [round(centre, 3), 0]},
+            {"type": "PlayerGun",
+             "GunLufa": {"ref": base + "/Lufa"},
+             "Part": {"ref": base + "/Lufa/Part"},
+             "MuzzlePart": {"ref": base + "/Lufa/MuzzlePart"},
+             "LayersKiedyNieStrzela": mask(GUNNER_BLOCKS),
+             "AudioSound": "gun_1"},
+        ],
+        "children": [
+            {"name": "Lufa", "position": [0.2, 0.36, -0.01], "components": [
+                {"type": "VectorSprite", "art": "gunner_gun", "sortingLayer": "Player", "sortingOrder": 12}],
+             "children": [bullets, flash]},
+        ],
+    }
+
+
 def find(obj, name):
     if obj.get("name") == name:
         return obj
@@ -140,6 +212,9 @@ def arm_dragon(dragon):
     rider["components"] = comps + [{"type": "Animator", "controller": "Ksiezniczka"}] + own
     kept = [c for c in rider.get("children", []) if c.get("name") not in OWN_PARTS]
     rider["children"] = kept + children
+    saddle = find(data["object"], "Kontener")
+    others = [c for c in saddle.get("children", []) if c.get("name") != GUNNER]
+    saddle["children"] = others + [gunner(dragon)]
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
@@ -316,6 +391,7 @@ def write_hud_bulb():
 def main():
     write_rider_animation()
     write_hud_bulb()
+    write_gunner_art()
     for d in DRAGONS:
         arm_dragon(d)
     write_crosshair()
