@@ -59,7 +59,9 @@ def tracer():
                 "sortingLayer": "Effects",
                 "sortingOrder": 5,
             },
-            {"type": "Part_Princ", "Moc": 1},
+            {"type": "Part_Princ", "Moc": 1,
+             "AudioEvImpMetal": "Data/Sounds/AudioMetal", "AudioEvGround": "Data/Sounds/AudioGround",
+             "AudioEvImpBrick": "Data/Sounds/AudioBrick", "AudioEvGuma": "Data/Sounds/AudioMetalImpakt"},
         ],
     }
 
@@ -388,8 +390,136 @@ def write_hud_bulb():
         f.write("\n")
 
 
+# The pickup guns the store's gun items mount in the princess's hand: how each looks,
+# where its barrels are, and what it fires (particles, pooled bullets or both).
+def rect(c, size, color, rot=0.0):
+    d = {"shape": "rect", "center": c, "size": size, "color": color, "role": "gun"}
+    if rot:
+        d["rotation"] = rot
+    return d
+
+
+def disc(c, r, color):
+    return {"shape": "circle", "center": c, "radius": r, "color": color, "role": "gun"}
+
+
+PICKUP_GUNS = {
+    # name: (art parts, barrel tips, particles?, Part_Princ extras, bullet template or None)
+    "Gun1": ([rect([0.18, 0.04], [0.36, 0.12], "#ff6fb0"), rect([0.02, -0.1], [0.1, 0.2], "#ffd23a"),
+              disc([0.38, 0.04], 0.05, "#ffd23a")], [[0.42, 0.04]], True, {}, None),
+    "Gun2": ([rect([0.2, 0.04], [0.44, 0.16], "#f7d21e"), rect([0.1, 0.04], [0.06, 0.16], "#1c1c1c"),
+              rect([0.26, 0.04], [0.06, 0.16], "#1c1c1c"), rect([0.02, -0.11], [0.1, 0.2], "#1c1c1c"),
+              disc([0.44, 0.04], 0.04, "#1c1c1c")], [[0.48, 0.04]], True, {"ExploFlatNaZiemi": True}, None),
+    "Gun3": ([rect([0.2, 0.0], [0.4, 0.16], "#4a4f58"), rect([0.5, 0.05], [0.3, 0.04], "#2a2e34"),
+              rect([0.5, -0.05], [0.3, 0.04], "#2a2e34"), rect([0.0, -0.14], [0.1, 0.18], "#6a4a2a")],
+             [[0.66, 0.05], [0.66, -0.05]], True,
+             {"ExploBud": True, "MinSizeBomb": 1.5, "MaxSizeBomb": 2.5}, None),
+    "Gun4": ([rect([0.16, 0.02], [0.3, 0.14], "#d8dde6"), disc([0.34, 0.02], 0.08, "#5affd0"),
+              rect([0.02, -0.12], [0.1, 0.18], "#8a4fd8")], [[0.42, 0.02]], False, {}, "Bolt"),
+    "Gun5": ([rect([0.2, 0.02], [0.4, 0.1], "#7a5230"), {"shape": "polygon", "points": [
+        [0.36, -0.02], [0.52, -0.1], [0.52, 0.14], [0.36, 0.06]], "color": "#c08a3a", "role": "gun"},
+              rect([0.0, -0.1], [0.1, 0.18], "#5a3a20")], [[0.54, 0.02]], False, {}, "Guma"),
+    "Gun6": ([rect([0.22, 0.04], [0.6, 0.16], "#5a6e3a"), rect([0.52, 0.04], [0.06, 0.2], "#3a4826"),
+              rect([0.1, -0.1], [0.08, 0.14], "#2a2e34")], [[0.56, 0.04]], False, {}, "Rakieta"),
+    "Gun7": ([rect([0.22, 0.12], [0.5, 0.1], "#8a2a2a"), rect([0.22, 0.0], [0.5, 0.1], "#8a2a2a"),
+              rect([0.22, -0.12], [0.5, 0.1], "#8a2a2a"), rect([0.0, -0.24], [0.1, 0.14], "#2a2e34")],
+             [[0.5, 0.12], [0.5, 0.0], [0.5, -0.12]], False, {}, "Rakieta"),
+}
+
+BULLETS = {
+    # name: (colour, radius, speed, exploding, gold, trail)
+    "Bolt": ("#7affe0", 0.14, 28, False, True, False),
+    "Guma": ("#e0406a", 0.16, 22, False, False, False),
+    "Rakieta": ("#c8ccd2", 0.12, 24, True, False, True),
+}
+
+
+def bullet_template(name):
+    colour, radius, speed, exploding, gold, trail = BULLETS[name]
+    disc_v = [[0, 0]] + [[round(radius * math.cos(2 * math.pi * i / 10), 3),
+                          round(radius * math.sin(2 * math.pi * i / 10), 3)] for i in range(10)]
+    tris = []
+    for i in range(10):
+        tris += [0, 1 + i, 1 + (i + 1) % 10]
+    children = []
+    if trail:
+        children.append({"name": "Dym", "components": [{
+            "type": "ParticleSystem", "rateOverTime": 40, "startLifetime": 0.5, "startSpeed": 0.5,
+            "startSize": 0.25, "startColor": "#d8d8d8c0", "emitSpread": 360, "particleShape": 1,
+            "sizeAtDeath": 2, "simulationSpace": 1, "maxParticles": 40,
+            "sortingLayer": "Effects", "sortingOrder": 1}]})
+    return {"object": {"name": name, "components": [
+        {"type": "Rigidbody2D", "bodyType": 1},
+        {"type": "CircleCollider2D", "isTrigger": True, "radius": radius},
+        {"type": "MeshRenderer2D", "sortingLayer": "Effects", "sortingOrder": 4, "color": colour,
+         "vertices": disc_v, "triangles": tris},
+        {"type": "OnTrigerGun", "HitGround": "Data/Sounds/AudioGround",
+         "HitMetal": "Data/Sounds/AudioMetalImpakt",
+         "WybuchakPoKolizji": exploding, "GoldWybuch": gold},
+        {"type": "LotPocisku", "Predkosc": speed},
+    ], "children": children}}
+
+
+def pickup_gun(name):
+    parts, tips, particles, hit_flags, bullet = PICKUP_GUNS[name]
+    n = int(name[3:])
+    children = []
+    lufy = []
+    for i, tip in enumerate(tips):
+        lufa = "Lufa%d" % i
+        children.append({"name": lufa, "position": [tip[0], tip[1], 0]})
+        lufy.append({"ref": name + "/" + lufa})
+    shots = tracer()
+    shots["position"] = [tips[0][0], tips[0][1], 0]
+    shots["components"][1].update(hit_flags)
+    flash = muzzle()
+    flash["position"] = [tips[0][0], tips[0][1], 0]
+    case = {"name": "LuskaPart", "components": [{
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "rateOverTime": 0,
+        "startLifetime": 0.6, "startSpeed": 3, "startSize": 0.06, "startColor": "#e0b040",
+        "emitAngle": 120, "emitSpread": 40, "gravityModifier": 1, "simulationSpace": 1,
+        "maxParticles": 20, "sortingLayer": "Effects", "sortingOrder": 3}]}
+    children += [flash, case]
+    anim = {"type": "GunAnim", "AnimWeponSet": "PickupSet", "AnimFire": "PickupFire",
+            "Lufa": lufy[0], "GunMuzzle": {"ref": name + "/GunMuzzle"},
+            "LuskaPart": {"ref": name + "/LuskaPart"},
+            "AudioFire": "gun_%d" % n, "AudioKoniecBroni": "RELOAD"}
+    if particles:
+        children.append(shots)
+        anim["GunPart"] = {"ref": name + "/GunPart"}
+    if bullet and len(tips) == 1:
+        anim["PociskPref"] = "Pociski/" + bullet
+    elif bullet:
+        anim["Lufy"] = lufy
+        anim["PociskiPref"] = ["Pociski/" + bullet] * len(tips)
+    return {"object": {"name": name, "components": [
+        {"type": "VectorSprite", "art": "pickup_" + name.lower(), "sortingLayer": "Player",
+         "sortingOrder": 13},
+        anim,
+        {"type": "GunBehav1", "GunAnimSkr": {"ref": name}, "HowLong": 20, "TimePrzerwa": 0.2,
+         "AngleFire": 350},
+    ], "children": children}}
+
+
+def write_pickup_guns():
+    os.makedirs(os.path.join(RES, "Bronie"), exist_ok=True)
+    os.makedirs(os.path.join(RES, "Pociski"), exist_ok=True)
+    for name, spec in PICKUP_GUNS.items():
+        with open(os.path.join("assets/art", "pickup_" + name.lower() + ".json"), "w") as f:
+            json.dump({"parts": spec[0]}, f, indent=1)
+            f.write("\n")
+        with open(os.path.join(RES, "Bronie", name + ".json"), "w") as f:
+            json.dump(pickup_gun(name), f, indent=1)
+            f.write("\n")
+    for name in BULLETS:
+        with open(os.path.join(RES, "Pociski", name + ".json"), "w") as f:
+            json.dump(bullet_template(name), f, indent=1)
+            f.write("\n")
+
+
 def main():
     write_rider_animation()
+    write_pickup_guns()
     write_hud_bulb()
     write_gunner_art()
     for d in DRAGONS:

@@ -11,6 +11,7 @@
 #include "director/Inventory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -198,6 +199,31 @@ TEST_F(PickupGun, AnOldGunsEndLeavesTheNewGun) {
   rider->GunKontener = nowy;
   Seconds(1.5);
   EXPECT_EQ(rider->GunKontener.get(), nowy);
+}
+
+}  // namespace
+
+namespace {
+
+// Every store gun's pickup template loads with its gun, and the bullets it names load.
+TEST(PickupGunContent, EveryStoreGunMountsAGunWhoseBulletsLoad) {
+  eng::Engine engine;
+  for (int n = 1; n <= 7; ++n) {
+    const std::string path = "Bronie/Gun" + std::to_string(n);
+    auto prefab = engine.resources().LoadPrefab(path);
+    ASSERT_TRUE(prefab) << path;
+    eng::GameObject* g = eng::Instantiate(*prefab, {0, 0, 0}, eng::Quat::identity());
+    auto* anim = g->GetComponent<GunAnim>();
+    ASSERT_TRUE(anim && g->GetComponent<GunBehav1>()) << path;
+    EXPECT_TRUE(anim->GunPart || !anim->PociskPref.empty() || !anim->PociskiPref.empty()) << path;
+    EXPECT_LE(anim->PociskiPref.size(), anim->Lufy.size()) << path;
+    for (const auto& b : anim->PociskiPref) {
+      EXPECT_TRUE(engine.resources().LoadPrefab(b.path())) << path;
+    }
+    if (!anim->PociskPref.empty()) {
+      EXPECT_TRUE(engine.resources().LoadPrefab(anim->PociskPref.path())) << path;
+    }
+  }
 }
 
 }  // namespace
