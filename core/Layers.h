@@ -51,26 +51,13 @@ struct Named {
   Layer layer;
 };
 inline constexpr Named All[] = {
-    {"Default", Default},
-    {"DragonDive", DragonDive},
-    {"Neutral", Neutral},
-    {"Debris", Debris},
-    {"Bricks", Bricks},
-    {"BricksPlain", BricksPlain},
-    {"Ground", Ground},
-    {"Buildings", Buildings},
-    {"Enemies", Enemies},
-    {"LooseBodies", LooseBodies},
-    {"Metal", Metal},
-    {"DragonSecond", DragonSecond},
-    {"DragonBody", DragonBody},
-    {"Coins", Coins},
-    {"Rubber", Rubber},
-    {"Poison", Poison},
-    {"GunSight", GunSight},
-    {"DistantTower", DistantTower},
-    {"Vehicles", Vehicles},
-    {"Ground2", Ground2},
+    {"Default", Default},         {"DragonDive", DragonDive}, {"Neutral", Neutral},
+    {"Debris", Debris},           {"Bricks", Bricks},         {"BricksPlain", BricksPlain},
+    {"Ground", Ground},           {"Buildings", Buildings},   {"Enemies", Enemies},
+    {"LooseBodies", LooseBodies}, {"Metal", Metal},           {"DragonSecond", DragonSecond},
+    {"DragonBody", DragonBody},   {"Coins", Coins},           {"Rubber", Rubber},
+    {"Poison", Poison},           {"GunSight", GunSight},     {"DistantTower", DistantTower},
+    {"Vehicles", Vehicles},       {"Ground2", Ground2},
 };
 
 }  // namespace Layers

@@ -44,13 +44,13 @@ inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,      Revives,       Modes,      Runs,
-    Distance,        Jumps,       Underground,   Stalls,     SegmentsPlaced,
-    SegmentsRemoved, Collapsed,   Broken,        Blasts,     Decals,
-    Safes,           DragonBombs, RammedEnemies, RammedCars, RammedFlyers,
-    RammedAnimals,   ShotsPrincess, ShotsGunner, ShotsPickup, HitsCar, HitsFlyer,
-    HitsEnemy, HitsGround, HitsBuilding, Reloads, PickupGuns, Castles, Bulbs,
-    Frames,      GameSeconds,
+    SlowMo,          Deaths,        Revives,       Modes,        Runs,
+    Distance,        Jumps,         Underground,   Stalls,       SegmentsPlaced,
+    SegmentsRemoved, Collapsed,     Broken,        Blasts,       Decals,
+    Safes,           DragonBombs,   RammedEnemies, RammedCars,   RammedFlyers,
+    RammedAnimals,   ShotsPrincess, ShotsGunner,   ShotsPickup,  HitsCar,
+    HitsFlyer,       HitsEnemy,     HitsGround,    HitsBuilding, Reloads,
+    PickupGuns,      Castles,       Bulbs,         Frames,       GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunCounters.h"
+#include "core/RunLinks.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/MyPrefLoad.h"
-#include "core/RunCounters.h"
-#include "core/RunLinks.h"
 #include "director/SpamWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunSummary.h"
 #include "platform/core/Log.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"

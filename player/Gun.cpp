@@ -152,7 +152,8 @@ eng::Sequence Gun::StrzalE() {
   KsiezAnim* k = KasiazAnimSkr.get();
   if (bron && k && k->Anim) k->Anim->Play(bron->AnimFire, 2, 0);
   if (bron && !bron->AudioFire.empty() && AudioLinks::JestAudioManager()) {
-    const std::string& nazwa = bron->AudioFire[eng::Random::Range(0, static_cast<int>(bron->AudioFire.size()))];
+    const std::string& nazwa =
+        bron->AudioFire[eng::Random::Range(0, static_cast<int>(bron->AudioFire.size()))];
     AudioLinks::Audio1S(eng::AudioSystem::Get().LoadClip(nazwa), eng::Random::Range(0.89f, 1.22f),
                         0.7f);
   }

@@ -65,6 +65,7 @@ void KsiezAnim::ObracenieGunem() {
   float d = Angle - AngleSmoth;
   d = std::clamp(d - 360.0f * std::floor(d / 360.0f), 0.0f, 360.0f);
   if (d > 180) d -= 360;
-  AngleSmoth = eng::mathf::SmoothDamp(AngleSmoth, AngleSmoth + d, VelS, 0.01f, eng::Time::deltaTime());
+  AngleSmoth =
+      eng::mathf::SmoothDamp(AngleSmoth, AngleSmoth + d, VelS, 0.01f, eng::Time::deltaTime());
   if (LufaKont) LufaKont->SetRotation(eng::Quat::Euler(0, 0, AngleSmoth));
 }

@@ -59,7 +59,8 @@ void Part_Princ::OnParticleCollision(eng::GameObject* other) {
   if (!other || !part) return;
   eng::Ref<eng::GameObject> O(other);
   const int bezpiecznie = part->GetSafeCollisionEventSize();
-  if (bezpiecznie > static_cast<int>(collisionEvents.capacity())) collisionEvents.reserve(bezpiecznie);
+  if (bezpiecznie > static_cast<int>(collisionEvents.capacity()))
+    collisionEvents.reserve(bezpiecznie);
   const int ile = part->GetCollisionEvents(*other, collisionEvents);
   for (int i = 0; i < ile && O; ++i) {
     const eng::Vec2 p = collisionEvents[i].intersection;
@@ -190,4 +191,6 @@ void Part_Princ::Pchnij(eng::Rigidbody2D& rb, eng::GameObject& O, eng::Vec3 P, f
   rb.AddForceAtPosition({kierunek.x * k, kierunek.y * k}, {o.x, o.y}, eng::ForceMode2D::Impulse);
 }
 
-void Part_Princ::Graj(const eng::AssetRef<AudioEvent>& dzwiek) { PomocnikEfektow::Graj(dzwiek.get(), 2, 1); }
+void Part_Princ::Graj(const eng::AssetRef<AudioEvent>& dzwiek) {
+  PomocnikEfektow::Graj(dzwiek.get(), 2, 1);
+}

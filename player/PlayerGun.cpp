@@ -32,7 +32,8 @@ constexpr float kBlokada = 0.2f;
 constexpr float kPrzerwaPetli = 0.05f;
 
 const char* Nazwa(PlayerGun::State s) {
-  static const char* nazwy[] = {"Start", "BrakCelu", "BrakBroni", "ZmianaBroni", "Strzelam", "Laduje"};
+  static const char* nazwy[] = {"Start",       "BrakCelu", "BrakBroni",
+                                "ZmianaBroni", "Strzelam", "Laduje"};
   return nazwy[static_cast<int>(s)];
 }
 
@@ -43,7 +44,9 @@ bool SmokPodZiemia() {
   return Dragon::instance && Dragon::instance->UnderGroundT;
 }
 
-bool JestAuto(const eng::GameObject& o) { return o.layer() == kWarstwaPojazdow && o.CompareTag("Car"); }
+bool JestAuto(const eng::GameObject& o) {
+  return o.layer() == kWarstwaPojazdow && o.CompareTag("Car");
+}
 }  // namespace
 
 void PlayerGun::Fields(eng::FieldVisitor& v) {
@@ -101,9 +104,10 @@ void PlayerGun::SetMyState(State value) {
       break;
     case State::Strzelam:
       ZatrzymajTween(true);
-      Tween = eng::Tween::FloatTo(*this, [this] { return BoneAlphaT; }, [this](float a) { SetBoneAlpha(a); },
-                                  1, 0.3f)
-                  .SetEase(eng::Ease::QuadInOut);
+      Tween =
+          eng::Tween::FloatTo(
+              *this, [this] { return BoneAlphaT; }, [this](float a) { SetBoneAlpha(a); }, 1, 0.3f)
+              .SetEase(eng::Ease::QuadInOut);
       OnFire = true;
       break;
     case State::Laduje:
@@ -128,8 +132,8 @@ eng::Sequence PlayerGun::BrakCeluE() {
   OnFire = false;
   eng::Log::Debug("PlayerGun: no target");
   ZatrzymajTween(false);
-  Tween = eng::Tween::FloatTo(*this, [this] { return BoneAlphaT; }, [this](float a) { SetBoneAlpha(a); }, 0,
-                              0.3f)
+  Tween = eng::Tween::FloatTo(
+              *this, [this] { return BoneAlphaT; }, [this](float a) { SetBoneAlpha(a); }, 0, 0.3f)
               .SetEase(eng::Ease::QuadInOut);
   if (WeaponClass* w = RunLinks::WybranaBron()) Tor(1, w->AnimWeponIdle, true);
   targetCel = nullptr;
@@ -178,7 +182,8 @@ void PlayerGun::BrakCelu() { SetMyState(State::BrakCelu); }
 
 void PlayerGun::SprawdzCel(eng::GameObject& o) {
   if (!JestAuto(o) || !RunLinks::WybranaBron()) return;
-  if (myStateT == State::BrakBroni || myStateT == State::ZmianaBroni || myStateT == State::Strzelam) return;
+  if (myStateT == State::BrakBroni || myStateT == State::ZmianaBroni || myStateT == State::Strzelam)
+    return;
   if (!BronGotowa || SmokPodZiemia() || OnFire) return;
   OnFire = true;
   targetCel = &o.transform();
@@ -189,7 +194,8 @@ void PlayerGun::OnTriggerEnter2D(eng::Collider2D& other) { SprawdzCel(other.game
 
 // Any car leaving his sight ends the burst, the target or not.
 void PlayerGun::OnTriggerExit2D(eng::Collider2D& other) {
-  if (JestAuto(other.gameObject()) && myStateT == State::Strzelam && targetCel) SetMyState(State::BrakCelu);
+  if (JestAuto(other.gameObject()) && myStateT == State::Strzelam && targetCel)
+    SetMyState(State::BrakCelu);
 }
 
 void PlayerGun::SetBylPodZiemia(bool pod) {
@@ -242,7 +248,8 @@ eng::Sequence PlayerGun::CoKlatkeE() {
 
 bool PlayerGun::Zablokowany() {
   const eng::Vec3 p = transform().position();
-  return eng::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, kBlokada, KoliTemp, LayersKiedyNieStrzela) > 0;
+  return eng::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, kBlokada, KoliTemp,
+                                               LayersKiedyNieStrzela) > 0;
 }
 
 eng::Sequence PlayerGun::StrzelanieE() {
@@ -253,7 +260,8 @@ eng::Sequence PlayerGun::StrzelanieE() {
     if (w && w->Wmagazynku >= 1 && BronGotowa && myStateT == State::Strzelam && !Zablokowany()) {
       Tor(1, w->AnimFire, false);
       if (!AudioSound.empty() && AudioLinks::JestAudioManager())
-        AudioLinks::Audio3S(eng::AudioSystem::Get().LoadClip(AudioSound), eng::Random::Range(0.89f, 1.22f), 1);
+        AudioLinks::Audio3S(eng::AudioSystem::Get().LoadClip(AudioSound),
+                            eng::Random::Range(0.89f, 1.22f), 1);
       if (MuzzlePart) MuzzlePart->Emit(20);
       if (Part) Part->Emit(1);
       eng::RunSummary::Add(RunCounters::ShotsGunner, 1);

@@ -9,10 +9,10 @@
 #include "core/WeaponClass.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
-#include "platform/core/LayerMask.h"
 #include "platform/tween/Tween.h"
 
 namespace eng {
@@ -24,7 +24,14 @@ class Transform;
 
 class PlayerGun : public eng::Component {
  public:
-  enum class State : int { Start = 0, BrakCelu = 1, BrakBroni = 2, ZmianaBroni = 3, Strzelam = 4, Laduje = 5 };
+  enum class State : int {
+    Start = 0,
+    BrakCelu = 1,
+    BrakBroni = 2,
+    ZmianaBroni = 3,
+    Strzelam = 4,
+    Laduje = 5
+  };
 
   State myStateT = State::Start;
   eng::Ref<eng::SkeletonAnimation> SkelAnim;

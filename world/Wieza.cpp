@@ -19,5 +19,6 @@ void Wieza::Methods(eng::MethodTable& t) { t.Add("WiezHit", &Wieza::WiezHit); }
 
 void Wieza::WiezHit() {
   if (!KsiezWwiezySkr) return;
-  if (auto* anim = KsiezWwiezySkr->GetComponentInChildren<eng::Animator>()) anim->Play("Wiza_Hit", 4, 0);
+  if (auto* anim = KsiezWwiezySkr->GetComponentInChildren<eng::Animator>())
+    anim->Play("Wiza_Hit", 4, 0);
 }

@@ -1,21 +1,21 @@
 #include "world/zamek.h"
 
 #include "core/FlowLinks.h"
-#include "core/HubLinks.h"
 #include "core/GameMode.h"
+#include "core/HubLinks.h"
 #include "core/LevelLinks.h"
 #include "core/PlayerData.h"
 #include "core/ProfileLinks.h"
 #include "core/RunLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Resources.h"
-#include "platform/text/Localization.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/text/Localization.h"
 #include "platform/tween/Tween.h"
 #include "player/Dragon.h"
 #include "player/KsiezWwiezy.h"
@@ -107,7 +107,8 @@ void zamek::ZapodajEfekt() {
     eng::GameObject* efekt =
         eng::Instantiate(*szablon, {0, 0, 0}, eng::Quat::identity(), FlowLinks::AnchorCenter());
     efekt->transform().SetLocalScale({1, 1, 1});
-    if (auto* z = efekt->GetComponent<ZarowkaEfekt>()) z->target = zarowka ? &zarowka->transform() : nullptr;
+    if (auto* z = efekt->GetComponent<ZarowkaEfekt>())
+      z->target = zarowka ? &zarowka->transform() : nullptr;
   } else {
     eng::Log::Warning("zamek: no ", kZarowkaEfekt, "; the bulb cannot end the run");
   }
@@ -125,6 +126,7 @@ eng::Sequence zamek::WyswietlLewelE() {
   if (FlowLinks::Stan() != static_cast<int>(GameMode::Gra)) co_return;
   const PlayerData* pd = ProfileLinks::InstDataKlas();
   const std::string swiat = LevelLinks::NazwaSwiataKlucz(pd ? pd->WybranySwiat : 0);
-  FlowLinks::NapisPodwojny(eng::Localization::Get("Level") + " " + std::to_string(RunLinks::LewelZdobyty()),
-                           swiat.empty() ? std::string() : eng::Localization::Get(swiat), "Level");
+  FlowLinks::NapisPodwojny(
+      eng::Localization::Get("Level") + " " + std::to_string(RunLinks::LewelZdobyty()),
+      swiat.empty() ? std::string() : eng::Localization::Get(swiat), "Level");
 }

@@ -11,15 +11,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PoolManager.h"
-#include "platform/core/SpawnPool.h"
 #include "platform/core/RunSummary.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "player/CelTarget.h"
 #include "player/OnTrigerGun.h"
 #include "player/Part_Princ.h"
@@ -161,7 +161,8 @@ class PooledBullets : public ::testing::Test {
 
   int SmallExplosions() const {
     int n = 0;
-    for (GameObject* g : pool->spawned()) n += g->name().find("ExplodSpamSmall") != std::string::npos;
+    for (GameObject* g : pool->spawned())
+      n += g->name().find("ExplodSpamSmall") != std::string::npos;
     return n;
   }
 
