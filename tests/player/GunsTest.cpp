@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "DragonFixture.h"
 #include "core/RunCounters.h"
 #include "core/WeaponClass.h"
 #include "director/Inventory.h"
@@ -224,6 +225,41 @@ TEST(PickupGunContent, EveryStoreGunMountsAGunWhoseBulletsLoad) {
       EXPECT_TRUE(engine.resources().LoadPrefab(anim->PociskPref.path())) << path;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The princess on a shipped dragon fires at her fire pose's rhythm while a car stands in
+// her sight, and once only, as she takes up her gun, while none does.
+class PrincessOnTheDragon : public dragon_test::FlatGround {};
+
+TEST_F(PrincessOnTheDragon, FiresAtHerPosesRhythmOnlyWhileACarIsInSight) {
+  RunCounters::Register();
+  Dragon* d = Smok();
+  ASSERT_TRUE(d);
+  d->Rig->SetGravityScale(0);
+  d->Rig->SetBodyType(eng::RigidbodyType2D::Kinematic);
+  engine.RunFrames(120);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::ShotsPrincess), 1);
+
+  eng::GameObject* car = eng::CreateGameObject("car");
+  car->SetLayer(29);
+  car->SetTag("Car");
+  car->transform().SetPosition({8, 0.6f, 0});
+  car->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Kinematic);
+  car->AddComponent<eng::BoxCollider2D>()->SetSize({2, 1});
+  engine.RunFrames(120);  // two seconds: about eight passes of the pose
+  const int64_t strzaly = eng::RunSummary::Get(RunCounters::ShotsPrincess);
+  EXPECT_GE(strzaly, 6);
+  EXPECT_LE(strzaly, 10);
+  ASSERT_TRUE(Gun::instance);
+  EXPECT_EQ(Gun::instance->TargetCel.get(), &car->transform());
+
+  eng::Destroy(car);
+  engine.RunFrames(60);
+  EXPECT_LE(eng::RunSummary::Get(RunCounters::ShotsPrincess), strzaly + 1);
 }
 
 }  // namespace
