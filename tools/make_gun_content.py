@@ -14,6 +14,8 @@ import os
 
 RES = "assets/resources"
 DRAGONS = ["SmokCzerwony", "SmokMetal", "SmokCzarny"]
+# The timed dragons carry the princess with her gun, but no gunner.
+TIMED_DRAGONS = ["Palec", "Tsunami"]
 GUN_SIGHT_LAYER = 23
 # What bullet particles strike: bricks, ground, buildings, enemies, metal, rubber,
 # vehicles and the second ground.
@@ -199,7 +201,7 @@ def find(obj, name):
     return None
 
 
-def arm_dragon(dragon):
+def arm_dragon(dragon, with_gunner=True):
     path = os.path.join(RES, "Dragons", dragon + ".json")
     with open(path) as f:
         data = json.load(f)
@@ -216,7 +218,7 @@ def arm_dragon(dragon):
     rider["children"] = kept + children
     saddle = find(data["object"], "Kontener")
     others = [c for c in saddle.get("children", []) if c.get("name") != GUNNER]
-    saddle["children"] = others + [gunner(dragon)]
+    saddle["children"] = others + ([gunner(dragon)] if with_gunner else [])
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
@@ -524,6 +526,8 @@ def main():
     write_gunner_art()
     for d in DRAGONS:
         arm_dragon(d)
+    for d in TIMED_DRAGONS:
+        arm_dragon(d, with_gunner=False)
     write_crosshair()
     list_in_gui_pool()
 

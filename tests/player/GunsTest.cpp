@@ -263,3 +263,26 @@ TEST_F(PrincessOnTheDragon, FiresAtHerPosesRhythmOnlyWhileACarIsInSight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Her gun hand turns the short way, and an aim of -45 degrees is shown as 315.
+TEST(RiderAim, TurnsTheShortWayAndShowsNegativeAnglesAsTheirTurn) {
+  eng::Engine engine;
+  eng::GameObject* rider = eng::CreateGameObject("rider");
+  auto* k = rider->AddComponent<KsiezAnim>();
+  k->LufaKont = &eng::CreateGameObject("hand")->transform();
+  k->AngleSmoth = 350;
+  k->Angle = 10;
+  for (int i = 0; i < 30; ++i) {
+    engine.RunFrames(1);
+    EXPECT_TRUE(k->AngleSmoth >= 349 && k->AngleSmoth <= 371) << k->AngleSmoth;
+  }
+  k->Angle = -45;
+  engine.RunFrames(60);
+  EXPECT_FLOAT_EQ(k->Angle, 315);
+  EXPECT_NEAR(std::fmod(k->AngleSmoth + 720, 360.0f), 315, 0.5f);
+  EXPECT_NEAR(k->LufaKont->eulerAngles().z, 315, 0.5f);
+}
+
+}  // namespace
