@@ -106,6 +106,7 @@ def balcony_princess():
          "components": [
              {"type": "VectorSprite", "art": "princess", "sortingLayer": "Background",
               "sortingOrder": 3},
+             {"type": "Animator", "controller": "Ksiezniczka"},
              {"type": "KsiezWwiezy"}]},
     ]
 

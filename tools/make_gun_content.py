@@ -62,8 +62,8 @@ def tracer():
                 "sortingOrder": 5,
             },
             {"type": "Part_Princ", "Moc": 1,
-             "AudioEvImpMetal": "Data/Sounds/AudioMetal", "AudioEvGround": "Data/Sounds/AudioGround",
-             "AudioEvImpBrick": "Data/Sounds/AudioBrick", "AudioEvGuma": "Data/Sounds/AudioMetalImpakt"},
+             "AudioEvImpMetal": "Data/Sounds/PociskMetal", "AudioEvGround": "Data/Sounds/PociskZiemia",
+             "AudioEvImpBrick": "Data/Sounds/AudioBrick", "AudioEvGuma": "Data/Sounds/PociskGuma"},
         ],
     }
 
@@ -181,7 +181,7 @@ def gunner(dragon):
              "Part": {"ref": base + "/Lufa/Part"},
              "MuzzlePart": {"ref": base + "/Lufa/MuzzlePart"},
              "LayersKiedyNieStrzela": mask(GUNNER_BLOCKS),
-             "AudioSound": "gun_1"},
+             "AudioSound": "gunner_shot"},
         ],
         "children": [
             {"name": "Lufa", "position": [0.2, 0.36, -0.01], "components": [
@@ -455,8 +455,8 @@ def bullet_template(name):
         {"type": "CircleCollider2D", "isTrigger": True, "radius": radius},
         {"type": "MeshRenderer2D", "sortingLayer": "Effects", "sortingOrder": 4, "color": colour,
          "vertices": disc_v, "triangles": tris},
-        {"type": "OnTrigerGun", "HitGround": "Data/Sounds/AudioGround",
-         "HitMetal": "Data/Sounds/AudioMetalImpakt",
+        {"type": "OnTrigerGun", "HitGround": "Data/Sounds/PociskZiemia",
+         "HitMetal": "Data/Sounds/PociskMetal",
          "WybuchakPoKolizji": exploding, "GoldWybuch": gold},
         {"type": "LotPocisku", "Predkosc": speed},
     ], "children": children}}
@@ -519,7 +519,52 @@ def write_pickup_guns():
             f.write("\n")
 
 
+# The bullets' and the gunner's sounds: synthesised, with the sound events that play them
+# at a little random pitch.
+def env(a, d, sus, rel):
+    return {"attack": a, "decay": d, "sustain": sus, "release": rel}
+
+
+SOUNDS = {
+    "bullet_ground": {"kind": "layers", "volume": 0.5, "seed": 2101, "layers": [
+        {"kind": "noise", "attack": 0.002, "decay": 0.16, "curve": 2.2,
+         "filter": {"type": "lowpass", "cutoff": 1800, "cutoffEnd": 200}},
+        {"kind": "sweep", "wave": "sine", "from": 140, "to": 50, "curve": "exponential",
+         "duration": 0.12, "adsr": env(0.002, 0.1, 0.3, 0.05), "volume": 0.7}]},
+    "bullet_metal": {"kind": "layers", "volume": 0.4, "seed": 2102, "layers": [
+        {"kind": "tone", "wave": "triangle", "frequency": 1850, "duration": 0.18,
+         "adsr": env(0.001, 0.15, 0.1, 0.05)},
+        {"kind": "tone", "wave": "sine", "frequency": 2930, "duration": 0.12,
+         "adsr": env(0.001, 0.1, 0.05, 0.04), "volume": 0.5},
+        {"kind": "noise", "attack": 0.001, "decay": 0.03, "curve": 3,
+         "filter": {"type": "highpass", "cutoff": 3000}, "volume": 0.4}]},
+    "bullet_rubber": {"kind": "sweep", "wave": "sine", "from": 180, "to": 520, "curve": "exponential",
+                      "duration": 0.14, "adsr": env(0.003, 0.1, 0.4, 0.05), "volume": 0.45},
+    "gunner_shot": {"kind": "layers", "volume": 0.4, "seed": 2104, "layers": [
+        {"kind": "noise", "attack": 0.001, "decay": 0.12, "curve": 2.4,
+         "filter": {"type": "lowpass", "cutoff": 3800, "cutoffEnd": 300}},
+        {"kind": "sweep", "wave": "square", "from": 420, "to": 120, "curve": "exponential",
+         "duration": 0.07, "adsr": env(0.002, 0.06, 0.4, 0.04), "volume": 0.35}]},
+}
+SOUND_EVENTS = {"PociskZiemia": "bullet_ground", "PociskMetal": "bullet_metal",
+                "PociskGuma": "bullet_rubber"}
+
+
+def write_sounds():
+    for name, recipe in SOUNDS.items():
+        with open(os.path.join("assets/sounds", name + ".json"), "w") as f:
+            json.dump(recipe, f, indent=2)
+            f.write("\n")
+    for name, clip in SOUND_EVENTS.items():
+        event = {"type": "SimpleAudioEvent", "clips": [clip], "volume": {"minValue": 1, "maxValue": 1},
+                 "pitch": {"minValue": 0.89, "maxValue": 1.22}}
+        with open(os.path.join(RES, "Data", "Sounds", name + ".json"), "w") as f:
+            json.dump(event, f, indent=2)
+            f.write("\n")
+
+
 def main():
+    write_sounds()
     write_rider_animation()
     write_pickup_guns()
     write_hud_bulb()
