@@ -8,9 +8,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/RunSummary.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "world/Wieza.h"
 #include "world/ZarowkaEfekt.h"
+#include "world/zamek.h"
 
 namespace {
 
@@ -44,6 +48,64 @@ TEST(TowerBulb, GrowsOnTheRealClockCountsOnceAndEndsTheRunOnce) {
   EXPECT_FALSE(zywy);
   EXPECT_EQ(RunSummary::Get(RunCounters::Bulbs), 1);
   Time::SetTimeScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eng;
+
+struct Castle {
+  Castle() {
+    GameObject* c = CreateGameObject("castle");
+    GameObject* tower = CreateGameObject("tower");
+    bulb = CreateGameObject("bulb");
+    bulb->transform().SetParent(&tower->transform());
+    kolider = CreateGameObject("collider");
+    wieza = tower->AddComponent<Wieza>();
+    wieza->Zarowka = bulb;
+    castle = c->AddComponent<zamek>();
+    castle->WiezaSkr = wieza;
+    castle->Koliderrr = kolider;
+  }
+  zamek* castle = nullptr;
+  Wieza* wieza = nullptr;
+  GameObject* bulb = nullptr;
+  GameObject* kolider = nullptr;
+};
+
+// The story's car hitting the castle twice rocks it and opens it once.
+TEST(Castle, ASecondHitOfTheStoryCarChangesNothing) {
+  Engine engine;
+  CreateGameObject("Master")->AddComponent<Master>();
+  Castle c;
+  c.castle->HetHitF();
+  engine.RunFrames(400);  // the hit slows the game
+  EXPECT_FALSE(c.kolider->activeSelf());
+  c.kolider->SetActive(true);
+  c.castle->HetHitF();
+  engine.RunFrames(400);  // the hit slows the game
+  EXPECT_TRUE(c.kolider->activeSelf());
+  EXPECT_TRUE(c.castle->rozbity);
+}
+
+// Taking the tower's bulb puts the interface bulb over it and puts the world bulb out.
+TEST(Castle, TakingTheBulbSendsTheInterfaceBulbFromTheWorldBulb) {
+  Engine engine;
+  RunCounters::Register();
+  CreateGameObject("Master")->AddComponent<Master>();
+  Castle c;
+  c.castle->ZapodajEfekt();
+  EXPECT_FALSE(c.bulb->activeSelf());
+  engine.RunFrames(1);
+  EXPECT_EQ(RunSummary::Get(RunCounters::Bulbs), 1);
+  ZarowkaEfekt* hud = nullptr;
+  for (const auto& g : engine.scenes().activeScene()->roots()) {
+    if (auto* z = g->GetComponent<ZarowkaEfekt>()) hud = z;
+  }
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(hud->target.get(), &c.bulb->transform());
 }
 
 }  // namespace
