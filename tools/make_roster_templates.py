@@ -183,7 +183,13 @@ def gun_target_car(data):
     return data
 
 
-_walker_alone, _racer_alone = walker, racer
+def gun_target_boss(data):
+    # Until bosses drive, a stand-in boss holds on screen ahead of the dragon.
+    data["object"]["components"].append({"type": "TrzymajPrzedSmokiem"})
+    return gun_target_car(data)
+
+
+_walker_alone, _racer_alone, _boss_alone = walker, racer, boss
 
 
 def walker(path):  # noqa: F811 (the walker with its body for the bullets)
@@ -192,6 +198,10 @@ def walker(path):  # noqa: F811 (the walker with its body for the bullets)
 
 def racer(path):  # noqa: F811
     return gun_target_car(_racer_alone(path))
+
+
+def boss(world, name):  # noqa: F811
+    return gun_target_boss(_boss_alone(world, name))
 
 
 if __name__ == "__main__":
