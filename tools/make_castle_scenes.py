@@ -91,8 +91,12 @@ def bulb_halo():
 def balcony_princess():
     """The princess on her small stone balcony, who runs into the tower as a run starts."""
     slab = [[-0.7, -0.12], [0.7, -0.12], [0.7, 0.12], [-0.7, 0.12]]
-    rail = [[-0.7, 0.12], [0.7, 0.12], [0.7, 0.5], [0.6, 0.5], [0.6, 0.2], [-0.6, 0.2],
-            [-0.6, 0.5], [-0.7, 0.5]]
+    rail, rail_t = [], []
+    for x0, y0, x1, y1 in [(-0.7, 0.42, 0.7, 0.5), (-0.68, 0.12, -0.6, 0.42),
+                           (-0.04, 0.12, 0.04, 0.42), (0.6, 0.12, 0.68, 0.42)]:
+        b = len(rail)
+        rail += [[x0, y0], [x1, y0], [x1, y1], [x0, y1]]
+        rail_t += [b, b + 1, b + 2, b, b + 2, b + 3]
     return [
         {"name": "BalkonikDoRoz", "position": [BALCONY[0], BALCONY[1] - 0.45, 0], "components": [
             {"type": "Rigidbody2D", "bodyType": 1},
@@ -100,8 +104,7 @@ def balcony_princess():
              "color": "#9a958c", "vertices": slab, "triangles": [0, 1, 2, 0, 2, 3]}],
          "children": [{"name": "Barierka", "components": [
              {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 2,
-              "color": "#b4afa5", "vertices": rail,
-              "triangles": [0, 1, 2, 0, 2, 3, 7, 0, 5, 7, 5, 6, 1, 2, 3, 4, 3, 2]}]}]},
+              "color": "#b4afa5", "vertices": rail, "triangles": rail_t}]}]},
         {"name": "KsiezWwiezy", "position": [BALCONY[0], BALCONY[1], 0], "scale": [0.5, 0.5, 1],
          "components": [
              {"type": "VectorSprite", "art": "princess", "sortingLayer": "Background",
