@@ -62,6 +62,11 @@ void UstawLogoKont(eng::Transform* logo, eng::Transform* setingsKont);
 // The holder of the run's objects, cleared between runs; null outside a run.
 eng::Transform* DoSkasowania();
 void UstawJestZarowkaEfekt(bool on);
+// The interface's centre anchor; null without the flow.
+eng::Transform* AnchorCenter();
+// The two-line caption with the bar colours of `KtoreKoloryPaska`.
+void NapisPodwojny(const std::string& NapisGora, const std::string& NapisDol,
+                   const std::string& KtoreKoloryPaska);
 // The clean-up between runs.
 void WyczyscPoole();
 

@@ -48,6 +48,8 @@ void ProKamShake(int index);
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
 AudioEvent* ExploAudio();
+// The template path of the hub's coin burst; empty while the hub has none.
+std::string MegaCoinZ();
 
 // ---- the end of a life ----
 void GameOver();

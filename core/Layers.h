@@ -42,6 +42,7 @@ inline constexpr Layer Coins{20};
 inline constexpr Layer Rubber{21};
 inline constexpr Layer Poison{22};
 inline constexpr Layer EnemySenses{23};  // an enemy's head and body triggers
+inline constexpr Layer GunSight{24};     // the guns' sights, which see only vehicles
 inline constexpr Layer DistantTower{28};
 inline constexpr Layer Vehicles{29};
 inline constexpr Layer Ground2{30};  // a second ground layer
@@ -70,6 +71,7 @@ inline constexpr Named All[] = {
     {"Rubber", Rubber},
     {"Poison", Poison},
     {"EnemySenses", EnemySenses},
+    {"GunSight", GunSight},
     {"DistantTower", DistantTower},
     {"Vehicles", Vehicles},
     {"Ground2", Ground2},

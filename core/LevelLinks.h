@@ -24,6 +24,8 @@ using BossyDict = std::vector<std::pair<std::string, bool>>;
 
 // ---- the level manager ----
 bool JestLewelMenager();
+// The localisation key of world `swiat`'s name; empty when there is none.
+std::string NazwaSwiataKlucz(int swiat);
 // The chase is on.
 bool Poscig();
 // The opponents in play by kind; nullptr without a level manager.

@@ -35,6 +35,14 @@ inline constexpr eng::WholeCount Brains{"brains"};  // brains the run collected
 inline constexpr eng::WholeCount EnemyShots{"enemy_shots"};
 // Hits on the dragon by what hit it: "bullet", "fluid", "goo".
 inline constexpr eng::TallyCount DragonHits{"dragon_hits"};
+// The guns: shots by gun, hits by what they struck, reloads, pickup guns mounted, castles
+// conquered and tower bulbs taken.
+inline constexpr eng::TallyCount Shots{"shots"};  // "princess", "gunner", "pickup"
+inline constexpr eng::TallyCount Hits{"hits"};    // "car", "flyer", "enemy", "ground", "building"
+inline constexpr eng::WholeCount Reloads{"reloads"};
+inline constexpr eng::WholeCount PickupGuns{"pickup_guns"};
+inline constexpr eng::WholeCount Castles{"castles"};
+inline constexpr eng::WholeCount Bulbs{"bulbs"};
 // The results, the revive offer and the time machine.
 inline constexpr eng::WholeCount Results{"results"};  // results screens made
 inline constexpr eng::WholeCount BankedCoins{"banked_coins"};
@@ -80,20 +88,21 @@ inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,        Revives,       Modes,        Runs,
-    Distance,        Jumps,         Underground,   Stalls,       SegmentsPlaced,
-    SegmentsRemoved, Collapsed,     Broken,        Blasts,       Decals,
-    Safes,           DragonBombs,   RammedEnemies, RammedCars,   RammedFlyers,
-    RammedAnimals,   Kills,         Corpses,       Hats,         Culled,
-    Brains,          EnemyShots,    DragonHits,    Coins,        BlueCoins,
-    PerfectJumps,    JumpRewards,   LavaBoosts,    Crates,       Pickups,
-    PickLife,        PickMagnet,    PickBubble,    PickMedal,    PickGun,
-    PickCoins,       PickDragon,    Bubbled,       Strikes,      GiantBlasts,
-    Results,         BankedCoins,   BankedBrains,  BankedBulbs,  Records,
-    ReviveOffers,    ReviveExpired, ReviveCoins,   ReviveVideo,  X2Offers,
-    Machine,         Travels,       World,         ThemeChanges, Themed,
-    Planes,          PlanesMax,     Stains,        Puddles,      FieldPulses,
-    Scorches,        Frames,        GameSeconds,
+    SlowMo,          Deaths,       Revives,       Modes,        Runs,
+    Distance,        Jumps,        Underground,   Stalls,       SegmentsPlaced,
+    SegmentsRemoved, Collapsed,    Broken,        Blasts,       Decals,
+    Safes,           DragonBombs,  RammedEnemies, RammedCars,   RammedFlyers,
+    RammedAnimals,   Kills,        Corpses,       Hats,         Culled,
+    Brains,          EnemyShots,   DragonHits,    Coins,        BlueCoins,
+    PerfectJumps,    JumpRewards,  LavaBoosts,    Crates,       Pickups,
+    PickLife,        PickMagnet,   PickBubble,    PickMedal,    PickGun,
+    PickCoins,       PickDragon,   Bubbled,       Strikes,      GiantBlasts,
+    Shots,           Hits,         Reloads,       PickupGuns,   Castles,
+    Bulbs,           Results,      BankedCoins,   BankedBrains, BankedBulbs,
+    Records,         ReviveOffers, ReviveExpired, ReviveCoins,  ReviveVideo,
+    X2Offers,        Machine,      Travels,       World,        ThemeChanges,
+    Themed,          Planes,       PlanesMax,     Stains,       Puddles,
+    FieldPulses,     Scorches,     Frames,        GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

@@ -4,6 +4,7 @@
 // in one place: each reads as nothing (0, false, nullptr, no-op) while its manager is
 // missing. The crate points are kept here until
 // the inventory keeps its own list.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 namespace eng {
 class GameObject;
+class Object;
 class Prefab;
 class Transform;
 }  // namespace eng
@@ -20,6 +22,7 @@ class Transform;
 class ComboJumpWin;
 class SpamPowerUp;
 class StoreItemsClass;
+class WeaponClass;
 
 namespace RunLinks {
 
@@ -37,6 +40,7 @@ void UstawLewelZdobyty(int level);
 // The level the interface shows, and the label written again from it.
 int LewelZdobytyT();
 void OdswiezLewelZdobyty();
+int LewelZdobyty();
 // The run counters the level code uses back to zero.
 void ResetRunu();
 void UstawMozgi(int brains);
@@ -92,6 +96,15 @@ void SetTotalCoin(int coins);
 StoreItemsClass* WybSmokNaStale();
 void ResetInventory();
 void Inicjalizee();
+// The gun in use; nullptr without an inventory or a gun.
+WeaponClass* WybranaBron();
+// One cartridge out of the gun's magazine; nothing when it is empty.
+void Strzelam();
+// The magazine refilled from the gun's stock, or another gun taken.
+void LadujMagazunek();
+// The weapon-changed notification (true: a gun in use, false: none left).
+void SluchajZmianyBroni(const eng::Object* owner, std::function<void(bool)> fn);
+void PrzestanSluchacZmianyBroni(const eng::Object* owner);
 
 // ---- the safes of a run ----
 // Safes paid in this run, and the run clock when the last one dropped.

@@ -130,6 +130,13 @@ void UstawJestZarowkaEfekt(bool on) {
   if (IntMenager* f = Flow()) f->JestZarowkaEfekt = on;
 }
 
+eng::Transform* AnchorCenter() { return Flow() ? Flow()->AnchorCenter.get() : nullptr; }
+
+void NapisPodwojny(const std::string& NapisGora, const std::string& NapisDol,
+                   const std::string& KtoreKoloryPaska) {
+  if (IntMenager* f = Flow()) f->NapisPodwojny(NapisGora, NapisDol, KtoreKoloryPaska);
+}
+
 void WyczyscPoole() {
   if (IntMenager* f = Flow()) f->WyczyscPoole();
 }

@@ -45,6 +45,8 @@ void ProKamShake(const std::string& preset) {
 }
 uint32_t LayerPoison() { return Hub() ? Hub()->LayerPoison.bits : 0u; }
 AudioEvent* ExploAudio() { return Hub() ? Hub()->ExploAudio.get() : nullptr; }
+// The hub carries no coin burst yet: a gold bullet bursts without coins.
+std::string MegaCoinZ() { return {}; }
 
 void GameOver() {
   if (Hub()) Hub()->GameOver();

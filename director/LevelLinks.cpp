@@ -10,6 +10,10 @@ SpamWorld* Sw() { return SpamWorld::instance.get(); }
 }  // namespace
 
 bool JestLewelMenager() { return Lm() != nullptr; }
+std::string NazwaSwiataKlucz(int swiat) {
+  if (!Lm() || swiat < 0 || swiat >= static_cast<int>(Lm()->NazwySwiatowS.size())) return {};
+  return Lm()->NazwySwiatowS[static_cast<size_t>(swiat)];
+}
 bool Poscig() { return Lm() && Lm()->Poscig; }
 ListaTrans* ZombiWGrzee() { return Lm() ? &Lm()->ZombiWGrzee : nullptr; }
 ListaTrans* ScigaczeWGrze() { return Lm() ? &Lm()->ScigaczeWGrze : nullptr; }

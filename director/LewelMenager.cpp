@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunCounters.h"
 #include "core/RunLinks.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
@@ -15,6 +16,7 @@
 #include "platform/core/PoolManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
@@ -815,6 +817,7 @@ void LewelMenager::ZdobytyZamekk() {
     if (IntMenager::instance) IntMenager::instance->JestZarowkaEfekt = true;
   }
   ++pd->LevelZdobyty;
+  eng::RunSummary::Add(RunCounters::Castles, 1);
   if (pd->LevelZdobyty <= 18) RunLinks::Analityka("Lewel" + std::to_string(pd->LevelZdobyty));
   RunLinks::UstawNabityZdobytyLewel();
   RunLinks::UstawLewelZdobyty(pd->LevelZdobyty);

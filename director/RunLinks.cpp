@@ -161,7 +161,23 @@ void ResetPlayerManager() {
   if (Pm()) Pm()->Reset();
 }
 
+int LewelZdobyty() { return Inventory::instance ? Inventory::instance->LewelZdobytyT : 0; }
 bool JestInventory() { return Inventory::instance.get() != nullptr; }
+WeaponClass* WybranaBron() {
+  return Inventory::instance ? Inventory::instance->WybranaBron.get() : nullptr;
+}
+void Strzelam() {
+  if (Inventory::instance) Inventory::instance->Strzelam();
+}
+void LadujMagazunek() {
+  if (Inventory::instance) Inventory::instance->LadujMagazunek();
+}
+void SluchajZmianyBroni(const eng::Object* owner, std::function<void(bool)> fn) {
+  Inventory::JestZmiana.Add(owner, [fn = std::move(fn)](const bool& b) { fn(b); });
+}
+void PrzestanSluchacZmianyBroni(const eng::Object* owner) {
+  Inventory::JestZmiana.RemoveAll(owner);
+}
 int TotalCoin() { return Inventory::instance ? Inventory::instance->TotalCoin() : 0; }
 void SetTotalCoin(int coins) {
   if (Inventory::instance) Inventory::instance->SetTotalCoin(coins);

@@ -12,6 +12,12 @@
 #include "platform/core/Object.h"
 
 class StoreItemsClass;
+namespace eng {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace eng
+class GunAnim;
 
 class KsiezAnim : public eng::Component {
  public:
@@ -20,6 +26,25 @@ class KsiezAnim : public eng::Component {
   int Podziemia = 0;  // cues of going underground so far
   int Ladowania = 0;
   int Skoki = 0;
+
+  // What the guns drive: her state machine (layer 2 the weapon poses), the aim they ask
+  // for and how much of the aim bone the code holds; the mounted pickup gun.
+  eng::Ref<eng::Animator> Anim;
+  eng::Ref<eng::GameObject> GunKontener;
+  eng::Ref<::GunAnim> GunAnim;
+  eng::Ref<eng::Transform> LufaKont;  // her gun hand: it turns with her aim
+  float BoneAlphaT = 0;
+  float Angle = 0;
+  float AngleSmoth = 90;  // the aim shown
+  float VelS = 0;
+  float BoneAlpha() const { return BoneAlphaT; }
+  void SetBoneAlpha(float a) { BoneAlphaT = a; }
+  // Takes the mounted pickup gun away and puts her hands down.
+  void UsunBron();
+  // Turns her gun hand the short way toward `Angle`.
+  void ObracenieGunem();
+  void Update() override;
+  void Fields(eng::FieldVisitor& v) override;
 
   void UnderGroundOn();
   void UnderGroundOf();

@@ -58,22 +58,61 @@ def tower_template(world, castle):
         "scale": [1, round(h, 2), 1],
         "components": [
             {"type": "Wieza", "Zarowka": ref(name, "Zarowka"), "Dziura": ref(name, "Dziura"),
-             "Ksiezniczka": ref(name, "Ksiezniczka")},
+             "Ksiezniczka": ref(name, "Ksiezniczka"),
+             "KsiezWwiezySkr": ref(name, "KsiezWwiezy")},
             {"type": "VectorSprite", "art": "tower", "color": CASTLE_TINT[world],
              "sortingLayer": "Background", "sortingOrder": 1},
         ],
         "children": [
             {"name": "Zarowka", "position": [0, 7.5, 0], "components": [
                 {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 3,
-                 "color": BULB, "vertices": bulb_v, "triangles": bulb_t}]},
+                 "color": BULB, "vertices": bulb_v, "triangles": bulb_t}],
+             "children": [bulb_halo()]},
             {"name": "Dziura", "position": [0, 2, 0], "active": False, "components": [
                 {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 2,
                  "color": "#2a1a10", "vertices": hole_v, "triangles": hole_t}]},
             {"name": "Ksiezniczka", "position": [0, 4.6, 0], "components": [
                 {"type": "VectorSprite", "art": "princess", "sortingLayer": "Background",
                  "sortingOrder": 2}]},
-        ],
+        ] + balcony_princess(),
     }}
+
+
+BALCONY = [1.7, 3.9]  # beside the tower's wall, below the window
+
+
+def bulb_halo():
+    """A soft glow around the tower's bulb, so it reads as lit from afar."""
+    halo_v, halo_t = circle(0.85, 16)
+    return {"name": "Halo", "position": [0, 0, 0.01], "components": [
+        {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 2,
+         "color": "#fff6a055", "vertices": halo_v, "triangles": halo_t}]}
+
+
+def balcony_princess():
+    """The princess on her small stone balcony, who runs into the tower as a run starts."""
+    slab = [[-0.7, -0.12], [0.7, -0.12], [0.7, 0.12], [-0.7, 0.12]]
+    rail, rail_t = [], []
+    for x0, y0, x1, y1 in [(-0.7, 0.42, 0.7, 0.5), (-0.68, 0.12, -0.6, 0.42),
+                           (-0.04, 0.12, 0.04, 0.42), (0.6, 0.12, 0.68, 0.42)]:
+        b = len(rail)
+        rail += [[x0, y0], [x1, y0], [x1, y1], [x0, y1]]
+        rail_t += [b, b + 1, b + 2, b, b + 2, b + 3]
+    return [
+        {"name": "BalkonikDoRoz", "position": [BALCONY[0], BALCONY[1] - 0.45, 0], "components": [
+            {"type": "Rigidbody2D", "bodyType": 1},
+            {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 2,
+             "color": "#9a958c", "vertices": slab, "triangles": [0, 1, 2, 0, 2, 3]}],
+         "children": [{"name": "Barierka", "components": [
+             {"type": "MeshRenderer2D", "sortingLayer": "Background", "sortingOrder": 2,
+              "color": "#b4afa5", "vertices": rail, "triangles": rail_t}]}]},
+        {"name": "KsiezWwiezy", "position": [BALCONY[0], BALCONY[1], 0], "scale": [0.5, 0.5, 1],
+         "components": [
+             {"type": "VectorSprite", "art": "princess", "sortingLayer": "Background",
+              "sortingOrder": 3},
+             {"type": "Animator", "controller": "Ksiezniczka"},
+             {"type": "KsiezWwiezy"}]},
+    ]
 
 
 def ground_body(world):

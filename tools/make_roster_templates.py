@@ -269,5 +269,47 @@ def main():
             write(os.path.join(ROOT, "A_Pref/Bossowie/World%d" % w, n + ".json"), boss(w, n))
 
 
+# ---- targets for the guns' bullets ----
+# Bullet particles harm only what has a body of its own: walkers get a kinematic one,
+# and every car a cab ("E") whose hits go to the car's life.
+def gun_target_walker(data):
+    data["object"]["components"].insert(0, {"type": "Rigidbody2D", "bodyType": 1})
+    return data
+
+
+def gun_target_car(data):
+    car = data["object"]
+    name = car["name"]
+    car.setdefault("children", []).append({
+        "name": "Kabina", "layer": VEHICLE_LAYER, "tag": "E", "position": [0.3, 1.3, 0],
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": 1},
+            {"type": "BoxCollider2D", "size": [1.6, 0.5], "isTrigger": True},
+            {"type": "PodajObraz", "CarLifeSkr": {"ref": name}},
+        ]})
+    return data
+
+
+def gun_target_boss(data):
+    # Until bosses drive, a stand-in boss holds on screen ahead of the dragon.
+    data["object"]["components"].append({"type": "TrzymajPrzedSmokiem"})
+    return gun_target_car(data)
+
+
+_walker_alone, _racer_alone, _boss_alone = walker, racer, boss
+
+
+def walker(path):  # noqa: F811 (the walker with its body for the bullets)
+    return gun_target_walker(_walker_alone(path))
+
+
+def racer(path):  # noqa: F811
+    return gun_target_car(_racer_alone(path))
+
+
+def boss(world, name):  # noqa: F811
+    return gun_target_boss(_boss_alone(world, name))
+
+
 if __name__ == "__main__":
     main()

@@ -89,6 +89,8 @@ def items():
         extra = {"PriceUpgradeAndr": UPGRADE_PRICES, "NazwaPowerUpToSpam": name,
                  "DzwiekZebrania": f"Data/Sounds/{sound}", "IleRazyWystapi": CRATES,
                  "PoiluMetrach": first, "CoIleMetrow": every}
+        if name.startswith("Gun"):
+            extra["PrefGun"] = f"Bronie/{name}"  # the pickup gun (tools/make_gun_content.py)
         if ident in POWER_UP_DRAGONS:
             extra.update(JestemSmokiem=True, SciezkaDoDragona=POWER_UP_DRAGONS[ident])
         out[stem] = item(UPGRADE, ident, name, stem, picture, **extra)

@@ -1,5 +1,6 @@
 #include "world/Wieza.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -16,11 +17,8 @@ void Wieza::Fields(eng::FieldVisitor& v) {
 
 void Wieza::Methods(eng::MethodTable& t) { t.Add("WiezHit", &Wieza::WiezHit); }
 
-// Towers made before the princess had her own part get her from the window's object.
-void Wieza::Awake() {
-  if (KsiezWwiezySkr || !Ksiezniczka) return;
-  KsiezWwiezySkr = Ksiezniczka->GetComponent<KsiezWwiezy>();
-  if (!KsiezWwiezySkr) KsiezWwiezySkr = Ksiezniczka->AddComponent<KsiezWwiezy>();
+void Wieza::WiezHit() {
+  if (!KsiezWwiezySkr) return;
+  if (auto* anim = KsiezWwiezySkr->GetComponentInChildren<eng::Animator>())
+    anim->Play("Wiza_Hit", 4, 0);
 }
-
-void Wieza::WiezHit() { ++Trafienia; }

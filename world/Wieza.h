@@ -1,6 +1,7 @@
 #pragma once
-// A castle's tower: the bulb at its top, the hole the dragon bursts out of and the
-// princess at the window. The boss-spawn segment shows the next castle's tower far off.
+// A castle's tower: the bulb at its top, the hole the dragon bursts out of, the princess
+// at the window and the princess who runs in and out of it. The boss-spawn segment shows
+// the next castle's tower far off.
 #include "platform/core/Component.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
@@ -16,12 +17,10 @@ class Wieza : public eng::Component {
   eng::Ref<eng::GameObject> Dziura;
   eng::Ref<eng::GameObject> Ksiezniczka;
   eng::Ref<KsiezWwiezy> KsiezWwiezySkr;
-  int Trafienia = 0;  // story hits taken, for the checks
 
-  // The tower shakes from the story's hit (its animation comes with the castle).
+  // The tower princess staggers from the story's hit.
   void WiezHit();
 
   void Fields(eng::FieldVisitor& v) override;
   static void Methods(eng::MethodTable& t);
-  void Awake() override;
 };

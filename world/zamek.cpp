@@ -1,31 +1,56 @@
 #include "world/zamek.h"
 
 #include "core/FlowLinks.h"
+#include "core/GameMode.h"
 #include "core/HubLinks.h"
+#include "core/LevelLinks.h"
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
 #include "core/RunLinks.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/text/Localization.h"
 #include "platform/tween/Tween.h"
 #include "player/Dragon.h"
 #include "player/KsiezWwiezy.h"
 #include "world/Wieza.h"
+#include "world/ZarowkaEfekt.h"
 
 REGISTER_COMPONENT(zamek);
 
 void zamek::Fields(eng::FieldVisitor& v) {
-  v("Koliderrr", Koliderrr);
-  v("WiezaSkr", WiezaSkr);
-  v("CarToSpam", CarToSpam);
   v("SpamerCarIntro", SpamerCarIntro);
+  v("CarToSpam", CarToSpam);
+  v("CarToSpamOutro", CarToSpamOutro);
+  v("Limuzyna", Limuzyna);
+  v("KontIntro", KontIntro);
+  v("KontOutro", KontOutro);
+  v("KontConff", KontConff);
+  v("Dorr", Dorr);
+  v("SpamerZombie", SpamerZombie);
+  v("ZombieToSam", ZombieToSam);
+  v("SpamerZombieL", SpamerZombieL);
+  v("ZombieToSamL", ZombieToSamL);
+  v("AnimKam", AnimKam);
+  v("KameraTarget", KameraTarget);
+  v("Koliderrr", Koliderrr);
+  v("Pranie", Pranie);
+  v("WiezaSkr", WiezaSkr);
 }
 
 void zamek::Methods(eng::MethodTable& t) {
   t.Add("WyskokEfekt", &zamek::WyskokEfekt);
   t.Add("HetHitF", &zamek::HetHitF);
   t.Add("SprawdzajPozycjeSmokaFF", &zamek::SprawdzajPozycjeSmokaFF);
+  t.Add("ZapodajEfekt", &zamek::ZapodajEfekt);
+  t.Add("IntroReset", &zamek::IntroReset);
+  t.Add("WyswietlLewel", &zamek::WyswietlLewel);
 }
 
 void zamek::Awake() { instance = this; }
@@ -78,17 +103,30 @@ void zamek::ZapodajEfekt() {
   eng::Log::Debug("ZAROWKA");
   eng::GameObject* zarowka = WiezaSkr ? WiezaSkr->Zarowka.get() : nullptr;
   RunLinks::ZebranieZarowki(zarowka);
-  RunLinks::DodajZebraneKeyForMachineTemp();
+  if (auto szablon = eng::Engine::Get().resources().LoadPrefab(kZarowkaEfekt)) {
+    eng::GameObject* efekt =
+        eng::Instantiate(*szablon, {0, 0, 0}, eng::Quat::identity(), FlowLinks::AnchorCenter());
+    efekt->transform().SetLocalScale({1, 1, 1});
+    if (auto* z = efekt->GetComponent<ZarowkaEfekt>())
+      z->target = zarowka ? &zarowka->transform() : nullptr;
+  } else {
+    eng::Log::Warning("zamek: no ", kZarowkaEfekt, "; the bulb cannot end the run");
+  }
   if (zarowka) zarowka->SetActive(false);
-  StartSequence(KoniecZarowkiE());
 }
 
-// Stands in for the bulb's flight to the dragon on the interface, on real time as the
-// flight is: once it lands, the run ends without a revive.
-eng::Sequence zamek::KoniecZarowkiE() {
-  co_await eng::WaitForSecondsRealtime(1.4);
-  FlowLinks::UstawJestZarowkaEfekt(true);
-  FlowLinks::Btn_PauzaOff();
-  HubLinks::UstawWyjscieWymuszone();
-  HubLinks::WyjscieZGry();
+void zamek::IntroReset() {
+  if (Koliderrr) Koliderrr->SetActive(true);
+}
+
+void zamek::WyswietlLewel() { StartSequence(WyswietlLewelE()); }
+
+eng::Sequence zamek::WyswietlLewelE() {
+  co_await eng::WaitForSeconds(3);
+  if (FlowLinks::Stan() != static_cast<int>(GameMode::Gra)) co_return;
+  const PlayerData* pd = ProfileLinks::InstDataKlas();
+  const std::string swiat = LevelLinks::NazwaSwiataKlucz(pd ? pd->WybranySwiat : 0);
+  FlowLinks::NapisPodwojny(
+      eng::Localization::Get("Level") + " " + std::to_string(RunLinks::LewelZdobyty()),
+      swiat.empty() ? std::string() : eng::Localization::Get(swiat), "Level");
 }

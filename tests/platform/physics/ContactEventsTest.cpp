@@ -74,6 +74,41 @@ TEST_F(PhysicsScene, TriggerEntersAgainAfterItsColliderIsSwitchedOffAndOn) {
   EXPECT_EQ(Count("ball:TE:zone"), 1);
 }
 
+// A gun's sight drops its target by switching its trigger off and, a step later, on
+// again: whatever still stands inside, moving or not, must be reported afresh. The sight
+// rides on a moving dragon (dynamic) or on a kinematic body of its own.
+TEST_F(PhysicsScene, ReenabledTriggerEntersForKinematicAndStaticBodiesInside) {
+  for (RigidbodyType2D sightBody : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic}) {
+    journal.clear();
+    GameObject* sight = Object("sight", {0, 0});
+    Body(sight, sightBody)->SetGravityScale(0);
+    BoxCollider2D* sensor = Box(sight, {6, 4}, true);
+    Log(sight);
+    GameObject* car = Object("car", {1, 0});
+    Body(car, RigidbodyType2D::Kinematic);
+    Box(car, {1, 1});
+    GameObject* wall = Object("wall", {-1, 0});
+    Body(wall, RigidbodyType2D::Static);
+    Box(wall, {1, 1});
+    Step(30);  // the dynamic sight falls asleep
+    ASSERT_EQ(Count("sight:TE:car"), 1);
+    ASSERT_EQ(Count("sight:TE:wall"), 1);
+
+    sensor->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Count("sight:TX:car"), 1);
+    EXPECT_EQ(Count("sight:TX:wall"), 1);
+    sensor->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Count("sight:TE:car"), 2) << static_cast<int>(sightBody);
+    EXPECT_EQ(Count("sight:TE:wall"), 2) << static_cast<int>(sightBody);
+    Step();
+    EXPECT_EQ(Count("sight:TE:car"), 2);  // and once only
+    for (GameObject* g : {sight, car, wall}) Destroy(g);
+    Step();
+  }
+}
+
 TEST_F(PhysicsScene, HandlersMayChangeTheWorldWhileCallsAreDelivered) {
   Physics2D::SetLayerCollision(5, 0, false);
   GameObject* zone = Object("zone", {0, 0});
