@@ -270,10 +270,12 @@ def main():
 
 
 # ---- targets for the guns' bullets ----
-# Bullet particles harm only what has a body of its own: walkers get a kinematic one,
-# and every car a cab ("E") whose hits go to the car's life.
+# Bullet particles harm only what has a body of its own: a walker without one gets a
+# kinematic one, and every car a cab ("E") whose hits go to the car's life.
 def gun_target_walker(data):
-    data["object"]["components"].insert(0, {"type": "Rigidbody2D", "bodyType": 1})
+    comps = data["object"].setdefault("components", [])
+    if not any(c.get("type") == "Rigidbody2D" for c in comps):
+        comps.insert(0, {"type": "Rigidbody2D", "bodyType": 1})
     return data
 
 

@@ -36,7 +36,7 @@ class Autoplay : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughADeathToASecondRun) {
+TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughARunsEndToASecondRun) {
   RunCounters::Register();
   eng::Application::ClearQuit();
   eng::Engine engine;
@@ -45,13 +45,16 @@ TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughADeathToASecondRun) {
   EXPECT_TRUE(ModesEndWith("Gra,KoniecGry,Store,Wyjscie_Z_wiezy,WczytujeScene,MenuGlowne,Gra"))
       << Modes();
   EXPECT_EQ(Modes().find("Reset,Start,NoweIntro,Gra"), 0u) << "the first launch tells the story";
-  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Deaths), 1) << line;
+  // The first run ends in a death, whose revive offer runs out, or at a conquered
+  // castle's bulb, which offers none.
+  const int64_t smierci = eng::RunSummary::Get(RunCounters::Deaths);
+  EXPECT_EQ(smierci + eng::RunSummary::Get(RunCounters::Castles), 1) << line;
   EXPECT_EQ(eng::RunSummary::Get(RunCounters::Revives), 0) << "the offer's clock ran out";
-  EXPECT_EQ(eng::RunSummary::Get(RunCounters::ReviveExpired), 1);
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::ReviveExpired), smierci);
   EXPECT_EQ(eng::RunSummary::Get(RunCounters::Runs), 1);
   EXPECT_GT(eng::RunSummary::Get(RunCounters::Distance), 50);
   EXPECT_GT(eng::RunSummary::Get(RunCounters::Jumps), 0);
-  EXPECT_GT(eng::RunSummary::Get(RunCounters::Underground), 2.5) << "it died digging";
+  EXPECT_GT(eng::RunSummary::Get(RunCounters::Underground), 2.5) << "it dug";
   EXPECT_GE(player.nacisniete(), 4) << "tutorial, next, back, play";
 
   const DataCr::PlayerData pd = OnDisk(dir);
