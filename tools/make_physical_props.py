@@ -319,8 +319,10 @@ def bridge_template():
                  "KolRozw": {"ref": p + "/Rozw"},
                  "WoodPart": True, "MojKolor": "#a0703c", "PozPart": {"ref": p}},
             ],
-            # The broken look with its smaller collider, shown when the weld gives.
-            "children": [{"name": "Rozw", "active": False,
+            # The broken look with its smaller collider, shown when the weld gives; it
+            # lies on the neutral layer, so a fallen plank rests on the ground but never
+            # holds up a dragon that fell into the dip.
+            "children": [{"name": "Rozw", "active": False, "layer": 8,
                           "components": [sprite("bridge_plank_broken", "Default", 30),
                                          {"type": "BoxCollider2D",
                                           "size": [r3(w * 0.5), r3(PLANK_THICK * 0.7)]}]}],

@@ -28,8 +28,9 @@ WORLD_FIXTURES = {
 KILLERS = {"L": (0, 1), "T": (1, 2), "X": (0, 1)}
 BRIDGE_CHANCE = {"T": 0.5}  # only the hard, hilly segments get a bridge
 LANDMARK_CHANCE = 0.35
-DIP_DEPTH = 3.0
-DIP_WALL = 1.2  # how far in from each edge the dip reaches its bottom
+DIP_DEPTH = 1.2
+DIP_WALL = 3.5  # how far in from each edge the dip reaches its bottom: a slope a dragon
+# that fell through a broken bridge can run up again
 UNDER_GROUND = 4.0  # the bottom zone's half height, under the ground's collider
 
 
