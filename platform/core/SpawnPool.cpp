@@ -137,19 +137,22 @@ void SpawnPool::Despawn(GameObject* obj, double delay) {
   DespawnNow(obj);
 }
 
+// The handlers called here may spawn from this pool, even a template it has not seen,
+// which grows the entry list: the entry is found again by its index afterwards.
 void SpawnPool::DespawnNow(GameObject* obj) {
-  for (auto& e : entries_) {
-    auto it = std::find_if(e.active.begin(), e.active.end(),
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    auto& active = entries_[i].active;
+    auto it = std::find_if(active.begin(), active.end(),
                            [&](const Ref<GameObject>& r) { return r.get() == obj; });
-    if (it == e.active.end()) continue;
-    e.active.erase(it);
+    if (it == active.end()) continue;
+    active.erase(it);
     Ref<GameObject> ref(obj);
     CallSubtree(*obj, &Component::OnDespawned);
     if (!ref) return;
     obj->SetActive(false);
     if (!ref) return;
     obj->SetParentObject(&gameObject(), true);
-    e.parked.push_back(ref);
+    entries_[i].parked.push_back(ref);
     return;
   }
 }

@@ -112,4 +112,18 @@ TEST_F(Pools_, SpawnInsideASpawnedCall) {
   EXPECT_EQ(pool->spawnedCount(), 2);
 }
 
+// Going back, a shell leaves a template the pool has never held: the pool's entry list
+// grows while the shell is being parked.
+TEST_F(Pools_, SpawnOfANewTemplateWhileDespawning) {
+  GameObject* shell = pool->Spawn("T/Shell", {}, Quat{});
+  ASSERT_NE(shell, nullptr);
+  pool->Despawn(shell);
+  auto* spawner = shell->GetComponent<testing_core::DespawnSpawner>();
+  ASSERT_TRUE(spawner->spawned);
+  EXPECT_TRUE(pool->IsSpawned(spawner->spawned));
+  EXPECT_FALSE(pool->IsSpawned(shell));
+  EXPECT_EQ(pool->parkedCount(), 1);
+  EXPECT_EQ(pool->Spawn("T/Shell", {}, Quat{}), shell) << "parked under its own template";
+}
+
 }  // namespace

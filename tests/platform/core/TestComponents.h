@@ -55,6 +55,15 @@ class NestedSpawner : public eng::Component {
   void OnSpawned() override;
 };
 
+// Spawns `prefab` from pool "P" as it goes back to the pool, as a bullet leaves a burst.
+class DespawnSpawner : public eng::Component {
+ public:
+  eng::TemplateRef prefab;
+  eng::Ref<eng::GameObject> spawned;
+  void Fields(eng::FieldVisitor& v) override { v("prefab", prefab); }
+  void OnDespawned() override;
+};
+
 // Asks for scene loads while its own scene is being switched on.
 class SceneAsker : public eng::Component {
  public:
