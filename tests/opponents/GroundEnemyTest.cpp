@@ -29,6 +29,8 @@
 #include "platform/core/Assets.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/PoolManager.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
@@ -597,6 +599,36 @@ TEST_F(GroundEnemies, TheContactKillersKillOnlyByTheirRules) {
   Master::instance->intro = false;
   zone->OnTriggerEnter2D(*body);
   EXPECT_TRUE(life->Zabity);
+}
+
+// A pond in a segment kills the enemy that walks into its water, with its brain, and
+// leaves one walking the other way alone.
+TEST_F(GroundEnemies, AnEnemyWalkingIntoAPondDiesThere) {
+  eng::Scene* scene = engine.scenes().LoadScene("0_L_0", true);
+  ASSERT_NE(scene, nullptr);
+  eng::GameObject& root = *scene->roots()[0];
+  root.transform().Find("Kontener")->gameObject().SetActive(true);
+  eng::Transform* staw = root.transform().Find("Kontener/StrefyWrogow/KilerEnemy_Staw_0");
+  ASSERT_TRUE(staw) << "the segment's pond has its zone";
+  EXPECT_TRUE(staw->gameObject().GetComponent<KilerEnemy>());
+  auto zombie = engine.resources().LoadPrefab("A_Pref/Zombie/World0/EnZom3Cywil");
+  ASSERT_TRUE(zombie);
+  const eng::Vec3 p = staw->position();
+  Master::instance->intro = false;
+  auto idzie = [&](float dx, float speed) {
+    eng::GameObject* o = pool->Spawn(zombie, p + eng::Vec3{dx, 0.3f, 0}, eng::Quat::identity());
+    o->GetComponent<Enemy>()->SetSpeedValue(speed);
+    return o->GetComponent<EnemyLife>();
+  };
+  EnemyLife* wchodzi = idzie(-4, 2);
+  EnemyLife* odchodzi = idzie(-4.5f, -2);
+  const int64_t mozgi = eng::RunSummary::Get(RunCounters::Brains);
+  engine.RunFrames(150);
+  EXPECT_TRUE(wchodzi->Zabity);
+  EXPECT_FALSE(wchodzi->gameObject().activeSelf()) << "it went back to the pool";
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Brains), mozgi + 1);
+  EXPECT_FALSE(odchodzi->Zabity);
+  EXPECT_TRUE(odchodzi->gameObject().activeSelf());
 }
 
 }  // namespace
