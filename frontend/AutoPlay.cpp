@@ -133,6 +133,15 @@ void AutoPlay::Palec(bool down) {
   }
 }
 
+// Once a second: has the dragon made half a unit of way since the last look?
+void AutoPlay::PilnujDrogi(float x) {
+  constexpr int kOkno = 60;
+  if (drogaKlatki_ == 0) drogaOdX_ = x;
+  if (++drogaKlatki_ < kOkno) return;
+  bezDrogi_ = x - drogaOdX_ < 0.5f;
+  drogaKlatki_ = 0;
+}
+
 // Dive for a while, let go for a while; one dive in four is a long dig.
 void AutoPlay::Steruj() {
   Dragon* d = Dragon::instance;
@@ -142,10 +151,13 @@ void AutoPlay::Steruj() {
   if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
     if (palecWDol_) Palec(false);
     doZmiany_ = 0;
+    drogaKlatki_ = 0;
+    bezDrogi_ = false;
     return;
   }
+  PilnujDrogi(d->transform().position().x);
   // Coins or a pickup ahead and above: let go for them.
-  if (const int rada = Zbieracz::Podpowiedz(); rada > 0 && palecWDol_) {
+  if (const int rada = Zbieracz::Podpowiedz(); rada > 0 && palecWDol_ && !bezDrogi_) {
     Palec(false);
     doZmiany_ = Losuj(10, 30);
     return;

@@ -40,6 +40,7 @@ class AutoPlay {
   eng::GameObject* DoNacisniecia() const;
   void Nacisnij(eng::GameObject* button);
   void Steruj();
+  void PilnujDrogi(float x);
   void Palec(bool down);
   int Losuj(int od, int doIlu);
 
@@ -55,6 +56,11 @@ class AutoPlay {
   // Steering.
   bool palecWDol_ = false;
   int doZmiany_ = 0;  // frames until the finger changes
+  // Where the dragon stood a second ago: a dragon that makes no way (caught in a dip)
+  // dives whatever coins hang above it.
+  float drogaOdX_ = 0;
+  int drogaKlatki_ = 0;
+  bool bezDrogi_ = false;
   int nacisniete_ = 0;
   int nurkowania_ = 0;
 };

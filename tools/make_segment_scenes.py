@@ -33,6 +33,7 @@ import make_building_templates
 import segment_fixtures
 import segment_props
 import segment_hazards
+import segment_enemy_zones
 import segment_pickups
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -302,6 +303,7 @@ def segment(name):
     segment_fixtures.add(name, world, kind, top, length, content, points, spam_refs, used, ground)
     # last: it themes the ground as the fixtures left it and keeps clear of everything
     segment_hazards.dress(name, world, kind, top, length, content, used)
+    segment_enemy_zones.place(content)
 
     lewel = {
         "type": "Lewel",

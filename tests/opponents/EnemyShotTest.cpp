@@ -1,17 +1,20 @@
 // Ground enemies drawn in a run, as the screenshot draws them: a police runner taking aim
-// at the dragon (dark-blue uniform) and a killed zombie's corpse and hat flying off. With
-// BURROW_SHOTS=DIR set the picture is also written there.
+// at the dragon (dark-blue uniform) and a killed zombie's corpse and hat flying off, then
+// a runner's shot landing on the dragon. With BURROW_SHOTS=DIR set the pictures are also
+// written there (enemies.png, enemies_fire.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "core/RunCounters.h"
 #include "opponents/EnemyLife.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -60,6 +63,31 @@ TEST_F(EnemyShot, APoliceRunnerAimsInItsUniformWhileAZombieFliesOff) {
   eng::Color mundur = At(police->transform().position() + eng::Vec3{0, 1.3f, 0});
   EXPECT_LT(mundur.r, 0.25f) << "dark blue";
   EXPECT_GT(mundur.b, mundur.r + 0.1f);
+
+  // Then a runner fires: a second one 12 ahead of the dragon, held still, until its shot
+  // lands in sparks on the dragon.
+  eng::Rigidbody2D* rig = Dragon::instance->GetComponent<eng::Rigidbody2D>();
+  ASSERT_TRUE(rig);
+  rig->SetIsKinematic(true);
+  rig->SetVelocity({0, 0});
+  const eng::Vec3 tu = Dragon::instance->transform().position();
+  pool->Spawn(res.LoadPrefab("A_Pref/Zombie/World0/EPolice_Police"), ground(tu.x + 12),
+              eng::Quat::identity());
+  auto trafienia = [] { return eng::RunSummary::Get(RunCounters::DragonHits, "bullet"); };
+  const int64_t przed = trafienia();
+  ASSERT_TRUE(RunUntil(
+      engine,
+      [&] {
+        rig->SetVelocity({0, 0});
+        return trafienia() > przed;
+      },
+      150))
+      << "the runner's shot reaches the dragon";
+  engine.RunFrames(1);
+  shot.Render(eng::RenderQueue::Get().Build());
+  if (const char* dirOut = std::getenv("BURROW_SHOTS")) {
+    EXPECT_TRUE(shot.SavePng(std::string(dirOut) + "/enemies_fire.png"));
+  }
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "platform/core/MethodTable.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
@@ -127,6 +129,31 @@ TEST_F(GroundEnemies, TwoHitsInOneStepLeaveOneCorpseHatAndBrainButKillTheMountTw
   ASSERT_NE(Spawned(trup), nullptr);
   EXPECT_EQ(Spawned(trup)->GetComponent<ZapisSkory>()->skora, "Police")
       << "the corpse reads the dead skin while it is spawned";
+}
+
+// Outside a run's hub (no Master) a death is only the removal: no corpse, hat or
+// caption is spawned.
+TEST(GroundEnemiesAlone, WithoutTheHubADeathOnlyRemovesTheEnemy) {
+  eng::Engine engine;
+  eng::SpawnPool* pool =
+      eng::Pools().Exists("P") ? eng::Pools().Get("P") : eng::Pools().Create("P");
+  auto szablon = [](const char* name) {
+    auto root = std::make_unique<eng::GameObject>(name);
+    root->AddComponent<eng::Rigidbody2D>();
+    return std::make_shared<eng::Prefab>(std::string("Test/") + name, std::move(root));
+  };
+  auto root = std::make_unique<eng::GameObject>("Zombie");
+  EnemyLife* l = root->AddComponent<EnemyLife>();
+  l->DethObject = szablon("Trup");
+  l->Czapka = szablon("Czapka");
+  l->Blood = true;
+  auto wrog = std::make_shared<eng::Prefab>("Test/Zombie", std::move(root));
+  ASSERT_FALSE(Master::instance);
+  EnemyLife* life = pool->Spawn(wrog, {0, 0, 0}, eng::Quat::identity())->GetComponent<EnemyLife>();
+  life->Dostal({0, 0, 0}, 1);
+  EXPECT_TRUE(life->Zabity);
+  EXPECT_FALSE(life->gameObject().activeSelf()) << "back in the pool";
+  EXPECT_TRUE(pool->spawned().empty()) << "no corpse or hat without the hub";
 }
 
 TEST_F(GroundEnemies, EachCorpseWearsTheSkinOfItsOwnDeath) {
@@ -408,6 +435,62 @@ TEST_F(Gunman, ThePoliceShowTheBadgeAtHalfASecondAndFireOnlyAfterASecond) {
   EXPECT_EQ(p->MyState(), EnemyBehave::State::Fire);
 }
 
+// The run's speed comes from the dragon's at the start of the run: faster than 4 it is
+// matched and a little more, slower it is 4, and far ahead of a slow dragon (or with no
+// dragon at all) the gunman runs back left at 3.
+TEST_F(Gunman, TheRunSpeedFollowsTheDragonAndIsBackwardsWithoutOne) {
+  eng::Rigidbody2D* rig = Dragon::instance->gameObject().AddComponent<eng::Rigidbody2D>();
+  rig->SetGravityScale(0);
+  const eng::Vec3 d = Dragon::instance->transform().position();
+  struct Case {
+    float vel, ahead;
+    bool dragon;
+    float speed;
+  };
+  for (const Case& c : {Case{10, 40, true, 11}, Case{3, 40, true, 4}, Case{3, 60, true, -3},
+                        Case{10, 40, false, -3}}) {
+    Dragon::instance->gameObject().SetActive(true);
+    EnemyBehave* b = Strzelec<EnemyBehave>(d.x + c.ahead, true);
+    b->LayerKolide = eng::LayerMask(1u << 5);  // a layer nothing is on
+    engine.RunFrames(2);
+    rig->SetVelocity({c.vel, 0});
+    Dragon::instance->gameObject().SetActive(c.dragon);
+    b->SetMyState(EnemyBehave::State::Run);
+    EXPECT_EQ(b->PlayerVel, c.dragon ? c.vel : 0) << c.vel << " at " << c.ahead;
+    EXPECT_FLOAT_EQ(b->EnemySkr->SpeedValue(), c.speed) << c.vel << " at " << c.ahead;
+    b->gameObject().SetActive(false);
+  }
+}
+
+// Real figures: the police runner's first shot comes from its fire animation after a
+// second of waiting and aiming; the gunman's comes at once.
+TEST_F(Gunman, ThePoliceShootOnlyAfterASecondAndTheGunmanAtOnce) {
+  const eng::Vec3 d = Dragon::instance->transform().position();
+  auto strzelec = [&](const char* path) {
+    eng::GameObject* o = pool->Spawn(engine.resources().LoadPrefab(path), d + eng::Vec3{5, 0, 0},
+                                     eng::Quat::identity());
+    o->GetComponent<eng::Rigidbody2D>()->SetGravityScale(0);
+    return o;
+  };
+  auto strzaly = [] { return eng::RunSummary::Get(RunCounters::EnemyShots); };
+  eng::GameObject* police = strzelec("A_Pref/Zombie/World0/EPolice_Police");
+  engine.RunFrames(2);
+  ASSERT_EQ(police->GetComponent<Behave_PoliceRun>()->MyState(), EnemyBehave::State::Fire);
+  const int64_t przed = strzaly();
+  engine.RunFrames(58);  // 0.97 s into the attack
+  EXPECT_EQ(strzaly(), przed) << "a shot before the second was up";
+  engine.RunFrames(18);
+  EXPECT_GT(strzaly(), przed) << "no shot by 1.27 s";
+  police->SetActive(false);
+
+  eng::GameObject* cowboy = strzelec("A_Pref/Zombie/World1/EnZo_Cow1");
+  engine.RunFrames(2);
+  ASSERT_EQ(cowboy->GetComponent<EnemyBehave>()->MyState(), EnemyBehave::State::Fire);
+  const int64_t zaraz = strzaly();
+  engine.RunFrames(12);
+  EXPECT_GT(strzaly(), zaraz) << "the gunman fires within 0.2 s";
+}
+
 // ---- guns ----
 
 class Guns : public GroundEnemies {
@@ -597,6 +680,36 @@ TEST_F(GroundEnemies, TheContactKillersKillOnlyByTheirRules) {
   Master::instance->intro = false;
   zone->OnTriggerEnter2D(*body);
   EXPECT_TRUE(life->Zabity);
+}
+
+// A pond in a segment kills the enemy that walks into its water, with its brain, and
+// leaves one walking the other way alone.
+TEST_F(GroundEnemies, AnEnemyWalkingIntoAPondDiesThere) {
+  eng::Scene* scene = engine.scenes().LoadScene("0_L_0", true);
+  ASSERT_NE(scene, nullptr);
+  eng::GameObject& root = *scene->roots()[0];
+  root.transform().Find("Kontener")->gameObject().SetActive(true);
+  eng::Transform* staw = root.transform().Find("Kontener/StrefyWrogow/KilerEnemy_Staw_0");
+  ASSERT_TRUE(staw) << "the segment's pond has its zone";
+  EXPECT_TRUE(staw->gameObject().GetComponent<KilerEnemy>());
+  auto zombie = engine.resources().LoadPrefab("A_Pref/Zombie/World0/EnZom3Cywil");
+  ASSERT_TRUE(zombie);
+  const eng::Vec3 p = staw->position();
+  Master::instance->intro = false;
+  auto idzie = [&](float dx, float speed) {
+    eng::GameObject* o = pool->Spawn(zombie, p + eng::Vec3{dx, 0.3f, 0}, eng::Quat::identity());
+    o->GetComponent<Enemy>()->SetSpeedValue(speed);
+    return o->GetComponent<EnemyLife>();
+  };
+  EnemyLife* wchodzi = idzie(-4, 2);
+  EnemyLife* odchodzi = idzie(-4.5f, -2);
+  const int64_t mozgi = eng::RunSummary::Get(RunCounters::Brains);
+  engine.RunFrames(150);
+  EXPECT_TRUE(wchodzi->Zabity);
+  EXPECT_FALSE(wchodzi->gameObject().activeSelf()) << "it went back to the pool";
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::Brains), mozgi + 1);
+  EXPECT_FALSE(odchodzi->Zabity);
+  EXPECT_TRUE(odchodzi->gameObject().activeSelf());
 }
 
 }  // namespace
