@@ -30,6 +30,7 @@ bool JestHub();
 float _time();
 void SlowMooo(float TimeToSlow, float _Time);
 bool Pauza();
+void UstawPauza(bool on);
 void UstawFingerDragon(bool FingerDragon);
 float AvrFps();
 // The extra speed allowance, growing with the distance run.

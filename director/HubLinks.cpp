@@ -28,6 +28,9 @@ void SlowMooo(float TimeToSlow, float _Time) {
   if (Hub()) Hub()->SlowMooo(TimeToSlow, _Time);
 }
 bool Pauza() { return Hub() && Hub()->Pauza; }
+void UstawPauza(bool on) {
+  if (Hub()) Hub()->Pauza = on;
+}
 void UstawFingerDragon(bool FingerDragon) {
   if (Hub()) Hub()->FingerDragon = FingerDragon;
 }
