@@ -48,6 +48,8 @@ void ProKamShake(const std::string& preset);
 void ProKamShake(int index);
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
+// What the run counts as solid ground (for lifting a buried body out of it).
+uint32_t LayerGround();
 AudioEvent* ExploAudio();
 
 // ---- the end of a life ----

@@ -47,6 +47,7 @@ void ProKamShake(const std::string& preset) {
   if (k) k->Shake(preset);
 }
 uint32_t LayerPoison() { return Hub() ? Hub()->LayerPoison.bits : 0u; }
+uint32_t LayerGround() { return Hub() ? Hub()->LayerGround.bits : 0u; }
 AudioEvent* ExploAudio() { return Hub() ? Hub()->ExploAudio.get() : nullptr; }
 
 void GameOver() {
