@@ -110,7 +110,8 @@ void Master::OnDestroy() {
 }
 
 eng::Transform* Master::Gracz() {
-  Dragon* d = Dragon::instance;
+  // The body, not the dive controller: the giant and the finger dragon have no dive.
+  Player* d = Player::instance;
   if (!d || !d->gameObject().activeInHierarchy()) return nullptr;
   return &d->transform();
 }

@@ -12,7 +12,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIHitArea.h"
 #include "platform/ui/UIWidget.h"
-#include "player/Dragon.h"
+#include "player/Player.h"
 #include "player/Zbieracz.h"
 
 namespace {
@@ -135,7 +135,7 @@ void AutoPlay::Palec(bool down) {
 
 // Dive for a while, let go for a while; one dive in four is a long dig.
 void AutoPlay::Steruj() {
-  Dragon* d = Dragon::instance;
+  Player* d = Player::instance;  // the giant and the finger dragon take touches too
   const bool gra =
       FlowLinks::Is(State::Gra) && !FlowLinks::OknoOtwarte() && !FlowLinks::OknoPupUpp();
   const bool pauza = HubLinks::Pauza();
