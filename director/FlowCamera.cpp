@@ -25,7 +25,7 @@ void FlowCamera::UstawienieKameryWGrzeStandarodwe() {
     cam->AddCameraTarget(Master::instance->PomocnikPlayera.get(), 0.6f, 0.7f, 1);
   }
   // The dragon's body: every dragon has one, the walking and flying ones too.
-  if (Player* d = Player::instance) cam->AddCameraTarget(&d->transform(), 1, 0.9f, 1);
+  if (eng::Transform* d = Player::Gracz()) cam->AddCameraTarget(d, 1, 0.9f, 1);
   cam->UpdateScreenSize(11, 0.6f, eng::CameraEase::EaseInOut);
 }
 

@@ -68,9 +68,7 @@ void SpamWorld::OnDestroy() {
 eng::Transform* SpamWorld::Gracz() {
   // Every dragon carries a body, whether it digs, walks or flies; a dead dragon's object
   // is switched off, and then there is no player to stream for.
-  Player* d = Player::instance;
-  if (!d || !d->gameObject().activeInHierarchy()) return nullptr;
-  return &d->transform();
+  return Player::Gracz();
 }
 
 void SpamWorld::UstawKrawedzie() {

@@ -135,11 +135,11 @@ void AutoPlay::Palec(bool down) {
 
 // Dive for a while, let go for a while; one dive in four is a long dig.
 void AutoPlay::Steruj() {
-  Player* d = Player::instance;  // the giant and the finger dragon take touches too
+  eng::Transform* d = Player::Gracz();  // the giant and the finger dragon take touches too
   const bool gra =
       FlowLinks::Is(State::Gra) && !FlowLinks::OknoOtwarte() && !FlowLinks::OknoPupUpp();
   const bool pauza = HubLinks::Pauza();
-  if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
+  if (!gra || pauza || !d) {
     if (palecWDol_) Palec(false);
     doZmiany_ = 0;
     return;
