@@ -74,10 +74,10 @@ void Dragon_Finger::FixedUpdate() { Lot(eng::Time::fixedDeltaTime()); }
 
 void Dragon_Finger::Lot(float dt) {
   PozX += 10 * dt;
-  const eng::Vec2 z = Rig ? Rig->position() : eng::Vec2{transform().position().x,
-                                                         transform().position().y};
-  const int n = eng::Physics2D::RaycastNonAlloc({z.x + 5, z.y}, {0, -1}, RayWynik, 2000,
-                                                LayerCOmozBZiemia);
+  const eng::Vec2 z =
+      Rig ? Rig->position() : eng::Vec2{transform().position().x, transform().position().y};
+  const int n =
+      eng::Physics2D::RaycastNonAlloc({z.x + 5, z.y}, {0, -1}, RayWynik, 2000, LayerCOmozBZiemia);
   if (n > 0) {
     PoxY += (RayWynik[0].distance > kWysokosc ? -10 : 10) * dt;
   } else {

@@ -123,7 +123,8 @@ void Godzilla::Strzelaj(float dt) {
   if (GunCelBone) {
     Tweennn.Kill();
     GunCelBone->SetLocalPosition({0.78f, -0.84f, 0});
-    Tweennn = eng::Tween::MoveLocal(*GunCelBone, {0.47f, -0.33f, 0}, 0.1f).SetEase(eng::Ease::Punch);
+    Tweennn =
+        eng::Tween::MoveLocal(*GunCelBone, {0.47f, -0.33f, 0}, 0.1f).SetEase(eng::Ease::Punch);
   }
   if (PartGun) PartGun->Emit(1);
   if (PartMuzze) PartMuzze->Emit(1);

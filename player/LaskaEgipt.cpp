@@ -108,8 +108,8 @@ eng::Sequence LaskaEgipt::RysujE() {
 eng::Sequence LaskaEgipt::OdcinekE() {
   const eng::Vec3 od = VektorsList.back();
   VektorsList.push_back(od);
-  const eng::Vec3 cel{od.x + eng::Random::Range(-1.3f, 1.3f),
-                      od.y - eng::Random::Range(1.1f, 1.9f), -4};
+  const eng::Vec3 cel{od.x + eng::Random::Range(-1.3f, 1.3f), od.y - eng::Random::Range(1.1f, 1.9f),
+                      -4};
   float t = 0;
   for (;;) {
     if (t >= 0.5f) break;

@@ -79,7 +79,7 @@ eng::Sequence RakietaNaprow::SzukajE() {
 }
 
 eng::Collider2D* RakietaNaprow::WybierzCel(std::span<eng::Collider2D* const> znalezione,
-                                            eng::Vec3 z, float graczX, float prawaKrawedz) {
+                                           eng::Vec3 z, float graczX, float prawaKrawedz) {
   eng::Collider2D* best = nullptr;
   float bestD = std::numeric_limits<float>::infinity();
   for (eng::Collider2D* k : znalezione) {
@@ -106,9 +106,9 @@ void RakietaNaprow::Szukanie() {
   const float graczX =
       gracz ? gracz->transform().position().x : -std::numeric_limits<float>::infinity();
   const float prawaX = prawa ? prawa->position().x : std::numeric_limits<float>::infinity();
-  eng::Collider2D* cel = WybierzCel(
-      std::span<eng::Collider2D* const>(Kol.data(), static_cast<size_t>(PotenTargets)), p,
-      graczX, prawaX);
+  eng::Collider2D* cel =
+      WybierzCel(std::span<eng::Collider2D* const>(Kol.data(), static_cast<size_t>(PotenTargets)),
+                 p, graczX, prawaX);
   Target = cel ? &cel->transform() : nullptr;
   if (PartSmoke) PartSmoke->Stop();
   if (PartFire) PartFire->Play();
@@ -136,8 +136,8 @@ void RakietaNaprow::Update() {
       SpeedTemp = 2 * Speed;
       speedAngleTemp = speedAngle / 3;
       if (Target->gameObject().activeInHierarchy()) {
-        const eng::Vec3 z = Rig ? eng::Vec3{Rig->position().x, Rig->position().y, 0}
-                                : transform().position();
+        const eng::Vec3 z =
+            Rig ? eng::Vec3{Rig->position().x, Rig->position().y, 0} : transform().position();
         const eng::Vec3 d = Target->position() - z;
         Angle = eng::mathf::Atan2Deg(d.y, d.x);
         const Player* gracz = Player::instance;

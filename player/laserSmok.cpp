@@ -62,8 +62,7 @@ bool laserSmok::Sprawdz() {
     if (dx <= 0 || dx >= kZasieg) continue;
     eng::Vec3 d = w->position() - z;
     d = d.magnitude() < 1e-5f ? eng::Vec3{} : d.normalized();
-    const int n =
-        eng::Physics2D::RaycastNonAlloc({z.x, z.y}, {d.x, d.y}, RayT, 200, MaskaEnemy);
+    const int n = eng::Physics2D::RaycastNonAlloc({z.x, z.y}, {d.x, d.y}, RayT, 200, MaskaEnemy);
     if (n > 0 && RayT[0].collider &&
         RayT[0].collider->gameObject().layer() == Layers::Enemies.number) {
       StartSequence(StrzalE(RayT[0].collider));

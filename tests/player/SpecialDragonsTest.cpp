@@ -8,11 +8,11 @@
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
 #include "director/Master.h"
-#include "platform/io/DataFolder.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/input/Gesture.h"
+#include "platform/io/DataFolder.h"
 #include "player/Dragon_Finger.h"
 #include "player/Godzilla.h"
 #include "player/Player.h"
@@ -124,7 +124,8 @@ class Giant : public SpecialDragons {
 TEST_F(Giant, ItComesInWithALeapAndLandsWithABlast) {
   EXPECT_TRUE(g->JumpB) << "a super jump at once";
   const int64_t przed = Ile(RunCounters::GiantBlasts);
-  ASSERT_TRUE(RunUntil(engine, [&] { return !g->JumpB; }, 600));
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return !g->JumpB; }, 600));
   EXPECT_FALSE(g->SuperJumpB);
   EXPECT_GE(Ile(RunCounters::GiantBlasts) - przed, 1);
   EXPECT_NEAR(g->Rig->velocity().x, Godzilla::kMarsz, 1e-3f) << "then it walks";
@@ -154,7 +155,8 @@ TEST_F(Giant, TheAimSettlesAtTenWhileFiringAndSwingsWhenLetGo) {
 }
 
 TEST_F(Giant, ATapLeapsOnlyWhenTheGiantIsStuck) {
-  ASSERT_TRUE(RunUntil(engine, [&] { return !g->JumpB; }, 600));
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return !g->JumpB; }, 600));
   struct Case {
     float vx;
     bool skacze;
@@ -169,7 +171,8 @@ TEST_F(Giant, ATapLeapsOnlyWhenTheGiantIsStuck) {
 }
 
 TEST_F(Giant, OnlyTheFirstUpwardSwipeOfATouchJumps) {
-  ASSERT_TRUE(RunUntil(engine, [&] { return !g->JumpB; }, 600));
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return !g->JumpB; }, 600));
   engine.RunFrames(2);
   ASSERT_TRUE(g->Grounded);
   eng::Gesture w;

@@ -17,7 +17,6 @@
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "player/Dragon_Finger.h"
-#include "tests/player/DragonFixture.h"
 #include "player/Godzilla.h"
 #include "player/LaskaEgipt.h"
 #include "player/Piorun.h"
@@ -25,6 +24,7 @@
 #include "player/RakietaNaprow.h"
 #include "player/ZelowaKulka.h"
 #include "player/laserSmok.h"
+#include "tests/player/DragonFixture.h"
 
 namespace dragon_test {
 namespace {
@@ -87,7 +87,8 @@ TEST_F(Weapons, TheRocketLoopsThenDropsATargetThatFallsMoreThanFiveBehind) {
   auto* rak = r->GetComponent<RakietaNaprow>();
   engine.RunFrames(20);
   EXPECT_TRUE(rak->Stop) << "still in its opening loop";
-  ASSERT_TRUE(RunUntil(engine, [&] { return !rak->Stop; }, 120));
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return !rak->Stop; }, 120));
   engine.RunFrames(1);
   EXPECT_TRUE(rak->Szukaj) << "looks round once the loop is done";
   const eng::Vec3 p = r->transform().position();
@@ -152,9 +153,11 @@ TEST_F(Weapons, TheStaffSticksOnItsFirstGroundContactAndDrawsTenStepsDown) {
   eng::GameObject* s = Szablon("LaskaEgipt", {0, 3, 0});
   ASSERT_NE(s, nullptr);
   auto* laska = s->GetComponent<LaskaEgipt>();
-  ASSERT_TRUE(RunUntil(engine, [&] { return laska->HitGround; }, 600));
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return laska->HitGround; }, 600));
   const eng::Vec3 gdzie = s->transform().position();
-  ASSERT_TRUE(RunUntil(engine, [&] { return laska->Narysowana; }, 400));
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return laska->Narysowana; }, 400));
   ASSERT_EQ(laska->VektorsList.size(), 1u + LaskaEgipt::kOdcinki);
   for (size_t i = 1; i < laska->VektorsList.size(); ++i) {
     EXPECT_LT(laska->VektorsList[i].y, laska->VektorsList[i - 1].y - 1.0f) << i;
@@ -177,12 +180,13 @@ TEST_F(Weapons, TheGelBallIgnoresVehiclesAndBurstsIntoTenOnAnythingElse) {
   auto_->SetLayer(29);
   auto_->transform().SetPosition({0, -30, 0});  // out of the ball's way
   auto_->AddComponent<eng::BoxCollider2D>();
-  eng::Collision2D zAutem(b->GetComponent<eng::Collider2D>(), auto_->GetComponent<eng::Collider2D>(),
-                          {}, {});
+  eng::Collision2D zAutem(b->GetComponent<eng::Collider2D>(),
+                          auto_->GetComponent<eng::Collider2D>(), {}, {});
   kulka->OnCollisionEnter2D(zAutem);
   EXPECT_FALSE(kulka->Peklo);
   const int przed = eng::Pools().Get("P")->spawnedCount();
-  ASSERT_TRUE(RunUntil(engine, [&] { return kulka->Peklo; }, 300))
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return kulka->Peklo; }, 300))
       << "lands on the ground; at y " << b->transform().position().y;
   EXPECT_EQ(eng::Pools().Get("P")->spawnedCount(), przed + ZelowaKulka::kMaleKulki);
 }
