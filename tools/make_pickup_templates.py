@@ -660,7 +660,82 @@ def patch_dragon(path):
         make_finger_dragon(o)
     if root == "Godzilla":
         make_giant(o)
+    if root == "SmokCzarny":
+        make_black_legs(o)
     write(path, d)
+
+
+LEGS = [("LP", -0.25, 0.15, 9), ("RP", 0.3, 0.15, 13), ("LB", -0.55, 0.0, 8), ("RB", -0.05, 0.0, 12)]
+
+
+def make_black_legs(o):
+    """Four short legs under the black dragon's belly, with a foot each that shows while
+    it stands on the ground."""
+    root = o["name"]
+    n = root + "/Nogi"
+    legs = []
+    for name, x, y, order in LEGS:
+        legs.append(dict({"name": name, "components": [
+            {"type": "VectorSprite", "art": "giant_leg", "sortingLayer": "Player",
+             "sortingOrder": order, "color": "#2a2a34"}], "children": [
+            dict(sprite("Stopa", "gold_drop", order + 1, "#1a1a20", layer="Player"),
+                 position=[0.2, -1.45, 0], scale=[1.6, 0.8, 1])]},
+            position=[x, y, 0], scale=[0.3, 0.3, 1]))
+    nogi = dict({"name": "Nogi", "components": [
+        {"type": "Animator", "controller": "BlackLegs"},
+        {"type": "ObslugaSpine", "SkelAnim": {"ref": n}, "PartDym": {"ref": n + "/Kurz"},
+         "ZiemiaLayer": "Ground|Ground2|Buildings", "DragonSkr": {"ref": root},
+         "StopyGrounded": [{"ref": "%s/%s/Stopa" % (n, l[0])} for l in LEGS]},
+        {"type": "CzarnySmokF", "AudioStopa": "Data/Sounds/GodzillaKrok",
+         "DragCZarSkr": {"ref": n}}],
+        "children": legs + [{"name": "Kurz", "components": [
+            particles("#8a6a4a", 0.25, 20, 0.5, 1.5, 0.2)]}]}, position=[0, -0.3, 0])
+    o["children"] = [c for c in o["children"] if c["name"] != "Nogi"] + [nogi]
+
+
+def black_legs_animation():
+    run = {"length": 0.5, "loop": True, "curves": [
+        {"path": l[0], "property": "localEulerAngles.z",
+         "keys": [[0, 30 * sign], [0.25, -30 * sign], [0.5, 30 * sign]]}
+        for l, sign in zip(LEGS, (1, -1, -1, 1))],
+        "events": [{"time": t, "function": f} for t, f in
+                   ((0.0, "LPstopa"), (0.12, "RBstopa"), (0.25, "RPstopa"), (0.37, "LBstopa"))]}
+    idle = {"length": 1.0, "loop": True, "curves": [
+        {"path": l[0], "property": "localEulerAngles.z", "keys": [[0, 0], [1, 0]]}
+        for l in LEGS]}
+    controller = {"parameters": [{"name": "Stoi", "type": "bool", "default": True},
+                                 {"name": "Biegnie", "type": "bool", "default": False}],
+                  "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "Stoi",
+                              "states": [{"name": "Stoi", "clip": "BlackLegsIdle"},
+                                         {"name": "Biegnie", "clip": "BlackLegsRun"}],
+                              "transitions": [
+                                  {"from": "Stoi", "to": "Biegnie", "duration": 0.1,
+                                   "conditions": [{"parameter": "Biegnie", "mode": "if"}]},
+                                  {"from": "Biegnie", "to": "Stoi", "duration": 0.2,
+                                   "conditions": [{"parameter": "Biegnie", "mode": "ifNot"}]}]}]}
+    return run, idle, controller
+
+
+def companion(kind):
+    """The two companions of the demo scene: one with its own engine, pulled back to the
+    player, and one that hovers around the player."""
+    d = small_dragon()
+    o = d["object"]
+    o["name"] = kind
+    text = json.dumps(d).replace('"MalySmok', '"' + kind)
+    d = json.loads(text)
+    o = d["object"]
+    if kind == "DragonChild":
+        o["components"] = [c for c in o["components"] if c["type"] != "DragonMini"]
+        o["components"].append({"type": "DragonChild"})
+    else:
+        o["components"] = [c for c in o["components"]
+                           if c["type"] not in ("DragonMini", "DragEngin", "przecinaBud")]
+        for c in o["components"]:
+            if c["type"] == "Rigidbody2D":
+                c.update({"gravityScale": 0, "freezeRotation": True})
+        o["components"].append({"type": "DragonMini2", "Moznik": 0.7})
+    return d
 
 
 def child(o, name):
@@ -831,6 +906,12 @@ def main():
     write(os.path.join(anim, "clips", "GiantJump.json"), jump)
     write(os.path.join(anim, "controllers", "Giant.json"), controller)
     write(os.path.join(res, "Menu", "WinTutFinger.json"), finger_hint_window())
+    run, idle, controller = black_legs_animation()
+    write(os.path.join(anim, "clips", "BlackLegsRun.json"), run)
+    write(os.path.join(anim, "clips", "BlackLegsIdle.json"), idle)
+    write(os.path.join(anim, "controllers", "BlackLegs.json"), controller)
+    for kind in ("DragonChild", "DragonMini2"):
+        write(os.path.join(res, "Dragons", kind + ".json"), companion(kind))
     for name, (clips, lo, hi) in WEAPON_SOUNDS.items():
         write(os.path.join(res, "Data", "Sounds", name + ".json"), sound_event(clips, lo, hi))
     for name, (clips, lo, hi) in SOUND_EVENTS.items():

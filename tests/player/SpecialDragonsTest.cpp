@@ -13,8 +13,11 @@
 #include "platform/core/SpawnPool.h"
 #include "platform/input/Gesture.h"
 #include "platform/io/DataFolder.h"
+#include "player/CzarnySmokF.h"
+#include "player/DragonChild.h"
 #include "player/Dragon_Finger.h"
 #include "player/Godzilla.h"
+#include "player/ObslugaSpine.h"
 #include "player/Player.h"
 #include "tests/player/DragonFixture.h"
 
@@ -185,6 +188,48 @@ TEST_F(Giant, OnlyTheFirstUpwardSwipeOfATouchJumps) {
   g->On_TouchUp(w);
   g->On_Swipe(w);
   EXPECT_TRUE(g->JumpB) << "a new touch";
+}
+
+}  // namespace
+}  // namespace dragon_test
+
+namespace dragon_test {
+namespace {
+
+TEST(Companion, IsPulledBackOnlyWhenMoreThanThreeToEitherSide) {
+  struct {
+    float x;
+    bool ciagnie;
+  } cases[] = {{3, false}, {-3, false}, {3.01f, true}, {-3.01f, true}, {0, false}};
+  for (const auto& c : cases) EXPECT_EQ(DragonChild::Ciagnie(10 + c.x, 10), c.ciagnie) << c.x;
+}
+
+class BlackLegs : public SpecialDragons {};
+
+TEST_F(BlackLegs, RunOnTheGroundAndKeepTheAnimatedPoseInTheAirAfterADig) {
+  Dragon* d = Smok(0, 0.61f, "Dragons/SmokCzarny");
+  ASSERT_NE(d, nullptr);
+  auto* nogi = d->gameObject().GetComponentInChildren<ObslugaSpine>();
+  ASSERT_NE(nogi, nullptr);
+  auto* kroki = nogi->gameObject().GetComponent<CzarnySmokF>();
+  ASSERT_NE(kroki, nullptr);
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return nogi->NaZiemi; }, 120))
+      << "stands on the ground";
+  engine.RunFrames(30);
+  EXPECT_TRUE(nogi->Biegnie);
+  EXPECT_NEAR(nogi->ZmiennaAlpha(), 0, 1e-4f) << "the feet take the ground";
+  // Up in the air after a dig, with ground still within reach below: no running.
+  d->SetEnabled(false);  // hold the dive's own flags as a dig left them
+  d->BylPodZiemia = true;
+  d->Rig->SetPosition({d->Rig->position().x, 2.5f});
+  engine.RunFrames(30);
+  EXPECT_FALSE(nogi->NaZiemi);
+  EXPECT_FALSE(nogi->Biegnie);
+  EXPECT_NEAR(nogi->ZmiennaAlpha(), 1, 1e-4f);
+  const int przed = kroki->Kroki;
+  kroki->LPstopa();
+  EXPECT_EQ(kroki->Kroki, przed) << "no footstep while not running";
 }
 
 }  // namespace
