@@ -600,6 +600,22 @@ def lightning():
     ]}}
 
 
+def weapons_demo_scene():
+    """A street with a row of targets where the four weapons go off in turn."""
+    return {"objects": [
+        {"name": "Main Camera", "position": [6, 3, -10], "tag": "MainCamera", "components": [
+            {"type": "Camera", "orthographicSize": 8, "backgroundColor": "#2a2440"}]},
+        {"name": "Ulica", "layer": 13, "position": [0, -5, 0], "components": [
+            {"type": "BoxCollider2D", "size": [200, 10]},
+            {"type": "MeshRenderer2D", "sortingLayer": "Foreground", "color": "#3b2414",
+             "vertices": [[-100, -5], [100, -5], [100, 5], [-100, 5]],
+             "triangles": [0, 1, 2, 0, 2, 3]}]},
+        {"name": "Master", "components": [{"type": "Master"}]},
+        {"name": "LewelMenager", "components": [{"type": "LewelMenager"}]},
+        {"name": "PokazBroni", "components": [{"type": "PokazBroni", "Odstep": 3}]},
+    ]}
+
+
 def sound_event(clips, lo, hi):
     return {"type": "SimpleAudioEvent", "clips": clips, "volume": {"minValue": 1, "maxValue": 1},
             "pitch": {"minValue": lo, "maxValue": hi}}
@@ -906,6 +922,7 @@ def main():
     write(os.path.join(anim, "clips", "GiantJump.json"), jump)
     write(os.path.join(anim, "controllers", "Giant.json"), controller)
     write(os.path.join(res, "Menu", "WinTutFinger.json"), finger_hint_window())
+    write(os.path.join(args.root, "assets", "scenes", "WeaponsDemo.json"), weapons_demo_scene())
     run, idle, controller = black_legs_animation()
     write(os.path.join(anim, "clips", "BlackLegsRun.json"), run)
     write(os.path.join(anim, "clips", "BlackLegsIdle.json"), idle)
