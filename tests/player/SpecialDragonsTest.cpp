@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Layers.h"
 #include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
@@ -18,6 +19,7 @@
 #include "player/Dragon_Finger.h"
 #include "player/Godzilla.h"
 #include "player/ObslugaSpine.h"
+#include "player/PiskGodzilli.h"
 #include "player/Player.h"
 #include "tests/player/DragonFixture.h"
 
@@ -134,6 +136,13 @@ TEST_F(Giant, ItComesInWithALeapAndLandsWithABlast) {
   EXPECT_NEAR(g->Rig->velocity().x, Godzilla::kMarsz, 1e-3f) << "then it walks";
 }
 
+TEST_F(Giant, IsTheDragonTheStreamingAndTheCameraFollow) {
+  EXPECT_EQ(Dragon::instance.get(), nullptr) << "no dive controller";
+  EXPECT_EQ(Player::Gracz(), &o->transform());
+  o->SetActive(false);
+  EXPECT_EQ(Player::Gracz(), nullptr) << "a dead dragon's body is switched off";
+}
+
 TEST_F(Giant, ItFiresAtMostOnceAFrameAndTenTimesASecond) {
   g->Dotyk = true;
   g->Strzelaj(0.5f);
@@ -230,6 +239,34 @@ TEST_F(BlackLegs, RunOnTheGroundAndKeepTheAnimatedPoseInTheAirAfterADig) {
   const int przed = kroki->Kroki;
   kroki->LPstopa();
   EXPECT_EQ(kroki->Kroki, przed) << "no footstep while not running";
+}
+
+}  // namespace
+}  // namespace dragon_test
+
+namespace dragon_test {
+namespace {
+
+TEST_F(SpecialDragons, TheCutterMarksOnlyInsideBuildings) {
+  eng::GameObject* dom = eng::CreateGameObject("Dom");
+  dom->SetLayer(14);
+  dom->transform().SetPosition({5, 5, 0});
+  dom->AddComponent<eng::BoxCollider2D>()->SetSize({4, 4});
+  eng::GameObject* o = eng::CreateGameObject("Piskacz");
+  o->transform().SetPosition({0, 5, 0});
+  auto* rig = o->AddComponent<eng::Rigidbody2D>();
+  rig->SetGravityScale(0);
+  rig->SetBodyType(eng::RigidbodyType2D::Kinematic);
+  auto* p = o->AddComponent<PiskGodzilli>();
+  p->Speed = 10;  // 0.2 a physics step
+  p->ZiemiaLayer = Layers::Ground | Layers::Buildings;
+  engine.RunFrames(75);  // 12.5 units: through the 4 wide house and out
+  EXPECT_GT(o->transform().position().x, 10);
+  // A mark every step inside the house's 4 units, none outside it.
+  EXPECT_GE(p->Slady, 19);
+  EXPECT_LE(p->Slady, 21);
+  EXPECT_GE(p->LastPlamaPoz.x, 3);
+  EXPECT_LE(p->LastPlamaPoz.x, 7);
 }
 
 }  // namespace
