@@ -67,6 +67,7 @@ eng::Sequence Dragon_Finger::PodpowiedzE() {
   AudioLinks::SnapShotPausa(0.05f);
   HubLinks::UstawPauza(true);
   HubLinks::SlowMooo(0.0001f, 0.001f);
+  eng::Log::Debug("Dragon_Finger: the first finger dragon of this profile, the hint opens");
   FlowLinks::OtworzOkno("Menu/WinTutFinger");
 }
 
