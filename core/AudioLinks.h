@@ -37,5 +37,7 @@ void PlayMusic();
 void PlayJingleSound(const std::string& name, float mnoznik);
 // The mix that mutes the music, reached in `seconds` of real time.
 void SnapMusicOff(float seconds);
+// The mixer's pause snapshot, over `seconds`.
+void SnapShotPausa(float seconds);
 
 }  // namespace AudioLinks

@@ -30,6 +30,7 @@ bool JestHub();
 float _time();
 void SlowMooo(float TimeToSlow, float _Time);
 bool Pauza();
+void UstawPauza(bool on);
 void UstawFingerDragon(bool FingerDragon);
 float AvrFps();
 // The extra speed allowance, growing with the distance run.
@@ -47,6 +48,8 @@ void ProKamShake(const std::string& preset);
 void ProKamShake(int index);
 // Buildings, bricks and poison layers.
 uint32_t LayerPoison();
+// What the run counts as solid ground (for lifting a buried body out of it).
+uint32_t LayerGround();
 AudioEvent* ExploAudio();
 // The template path of the hub's coin burst; empty while the hub has none.
 std::string MegaCoinZ();

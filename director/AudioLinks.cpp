@@ -53,4 +53,8 @@ void SnapMusicOff(float seconds) {
   if (Am()) Am()->SnapMusicOff.TransitionTo(seconds);
 }
 
+void SnapShotPausa(float seconds) {
+  if (Am()) Am()->SnapShotPausa.TransitionTo(seconds);
+}
+
 }  // namespace AudioLinks

@@ -7,7 +7,7 @@
 #include "director/Master.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "player/Dragon.h"
+#include "player/Player.h"
 
 using FlowParts::FollowCam;
 
@@ -24,8 +24,8 @@ void FlowCamera::UstawienieKameryWGrzeStandarodwe() {
   if (Master::instance->PomocnikPlayera) {
     cam->AddCameraTarget(Master::instance->PomocnikPlayera.get(), 0.6f, 0.7f, 1);
   }
-  // The dragon's body sits on the same object as its movement.
-  if (Dragon* d = Dragon::instance) cam->AddCameraTarget(&d->transform(), 1, 0.9f, 1);
+  // The dragon's body: every dragon has one, the walking and flying ones too.
+  if (eng::Transform* d = Player::Gracz()) cam->AddCameraTarget(d, 1, 0.9f, 1);
   cam->UpdateScreenSize(11, 0.6f, eng::CameraEase::EaseInOut);
 }
 

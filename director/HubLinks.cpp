@@ -28,6 +28,9 @@ void SlowMooo(float TimeToSlow, float _Time) {
   if (Hub()) Hub()->SlowMooo(TimeToSlow, _Time);
 }
 bool Pauza() { return Hub() && Hub()->Pauza; }
+void UstawPauza(bool on) {
+  if (Hub()) Hub()->Pauza = on;
+}
 void UstawFingerDragon(bool FingerDragon) {
   if (Hub()) Hub()->FingerDragon = FingerDragon;
 }
@@ -44,6 +47,7 @@ void ProKamShake(const std::string& preset) {
   if (k) k->Shake(preset);
 }
 uint32_t LayerPoison() { return Hub() ? Hub()->LayerPoison.bits : 0u; }
+uint32_t LayerGround() { return Hub() ? Hub()->LayerGround.bits : 0u; }
 AudioEvent* ExploAudio() { return Hub() ? Hub()->ExploAudio.get() : nullptr; }
 // The hub carries no coin burst yet: a gold bullet bursts without coins.
 std::string MegaCoinZ() { return {}; }

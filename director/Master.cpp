@@ -110,9 +110,8 @@ void Master::OnDestroy() {
 }
 
 eng::Transform* Master::Gracz() {
-  Dragon* d = Dragon::instance;
-  if (!d || !d->gameObject().activeInHierarchy()) return nullptr;
-  return &d->transform();
+  // The body first: the giant and the finger dragon have no dive.
+  return Player::Gracz();
 }
 
 bool Master::StanGra() {

@@ -19,7 +19,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
-#include "player/Dragon.h"
+#include "player/Player.h"
 
 REGISTER_COMPONENT(SpamWorld);
 
@@ -66,11 +66,9 @@ void SpamWorld::OnDestroy() {
 }
 
 eng::Transform* SpamWorld::Gracz() {
-  // The dragon's movement controller sits on the dragon's body; a dead dragon's object
+  // Every dragon carries a body, whether it digs, walks or flies; a dead dragon's object
   // is switched off, and then there is no player to stream for.
-  Dragon* d = Dragon::instance;
-  if (!d || !d->gameObject().activeInHierarchy()) return nullptr;
-  return &d->transform();
+  return Player::Gracz();
 }
 
 void SpamWorld::UstawKrawedzie() {

@@ -12,7 +12,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIHitArea.h"
 #include "platform/ui/UIWidget.h"
-#include "player/Dragon.h"
+#include "player/Player.h"
 #include "player/Zbieracz.h"
 
 namespace {
@@ -144,11 +144,11 @@ void AutoPlay::PilnujDrogi(float x) {
 
 // Dive for a while, let go for a while; one dive in four is a long dig.
 void AutoPlay::Steruj() {
-  Dragon* d = Dragon::instance;
+  eng::Transform* d = Player::Gracz();  // the giant and the finger dragon take touches too
   const bool gra =
       FlowLinks::Is(State::Gra) && !FlowLinks::OknoOtwarte() && !FlowLinks::OknoPupUpp();
   const bool pauza = HubLinks::Pauza();
-  if (!gra || pauza || !d || !d->gameObject().activeInHierarchy()) {
+  if (!gra || pauza || !d) {
     if (palecWDol_) Palec(false);
     doZmiany_ = 0;
     drogaKlatki_ = 0;

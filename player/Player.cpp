@@ -424,6 +424,14 @@ eng::Sequence Player::SmokCzasowyE() {
   WylaczSmoka();
 }
 
+eng::Transform* Player::Gracz() {
+  if (Player* p = instance; p && p->gameObject().activeInHierarchy()) return &p->transform();
+  if (Dragon* d = Dragon::instance; d && d->gameObject().activeInHierarchy()) {
+    return &d->transform();
+  }
+  return nullptr;
+}
+
 void Player::WylaczSmoka() {
   if (RunLinks::JestPlayerManager() && !RunLinks::Boost()) RunLinks::UstawNiesmierelnyy(false);
   if (Finger_) HubLinks::UstawFingerDragon(false);

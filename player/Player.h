@@ -75,6 +75,9 @@ class Player : public eng::Component {
   // Lower life flashes and cracks the body; none left starts the death.
   void SetLife(float value);
   void Zabity();
+  // The run's dragon as the streaming, the camera and the hub follow it: the active body,
+  // whether it digs, walks or flies, or else an active dive controller on its own.
+  static eng::Transform* Gracz();
   // The end of a timed dragon: back to the player's own dragon.
   void WylaczSmoka();
   void SpamujSkrawek(eng::Vec3 Poz);

@@ -13,6 +13,7 @@ meet the dragon; the collector sits on the dragon's second layer (18), which mee
 but no enemy, so a magnet-wide collector never reaches an enemy's contact rules.
 """
 import argparse
+import sys
 import json
 import math
 import os
@@ -135,7 +136,7 @@ def art():
                              0.33 * math.cos(t) - 0.13 * math.cos(2 * t) - 0.05 * math.cos(3 * t)
                              - 0.02 * math.cos(4 * t) + 0.05)
                             for t in [i * math.pi / 12 for i in range(1, 24)]]
-    return {
+    parts = {
         "coin_blue": [
             poly([(0, 0.38), (0.3, 0.1), (0.2, -0.3), (-0.2, -0.3), (-0.3, 0.1)], "gemRim",
                  "#1f4f9c"),
@@ -209,6 +210,63 @@ def art():
                       circle((-0.06, 0.07), 0.05, "goldShine", "#fff4b8")],
         "lava_mask": [circle((0, 0), 1.0, "lavaGlow", "#ff7a1a"),
                       circle((0, 0), 0.78, "lavaCore", "#ffb13a")],
+    }
+    parts.update(weapon_art())
+    return parts
+
+
+def weapon_art():
+    """The weapons, the lightning and the giant, drawn facing right."""
+    return {
+        "rocket": [poly([(-0.5, -0.12), (0.3, -0.12), (0.55, 0), (0.3, 0.12), (-0.5, 0.12)],
+                        "rocketBody", "#d8dce4"),
+                   poly([(0.3, -0.12), (0.55, 0), (0.3, 0.12)], "rocketNose", "#d8262e"),
+                   poly([(-0.5, 0.12), (-0.65, 0.3), (-0.3, 0.12)], "rocketFin", "#d8262e"),
+                   poly([(-0.5, -0.12), (-0.65, -0.3), (-0.3, -0.12)], "rocketFin", "#d8262e"),
+                   poly([(-0.5, -0.08), (-0.85, 0), (-0.5, 0.08)], "rocketFlame", "#ffb13a")],
+        "laser_eye": [circle((0, 0), 0.4, "eyeRim", "#3a3f4a"),
+                      circle((0, 0), 0.3, "eye", "#ff3030"),
+                      circle((0, 0), 0.12, "eyeCore", "#fff0f0")],
+        "laser_mark": [poly(ring(0, 0, 0.45, 0.35, 10, 350, 20), "markRing", "#ff3030"),
+                       rect((0, 0), (0.1, 0.9), "markCross", "#ff3030"),
+                       rect((0, 0), (0.9, 0.1), "markCross", "#ff3030")],
+        "staff": [rect((0, 0), (1.6, 0.1), "staffRod", "#c7861a", 0.04),
+                  circle((0.85, 0), 0.16, "staffHead", "#f7c93e"),
+                  poly([(0.78, 0.1), (0.95, 0.32), (0.92, 0.1)], "staffWing", "#2f8ad8"),
+                  poly([(0.78, -0.1), (0.95, -0.32), (0.92, -0.1)], "staffWing", "#2f8ad8"),
+                  circle((0.85, 0), 0.07, "staffGem", "#d8262e")],
+        "gel_ball": [circle((0, 0), 0.35, "gel", "#3fd84a"),
+                     circle((0, 0), 0.27, "gelIn", "#8af08f"),
+                     circle((-0.1, 0.1), 0.07, "gelShine", "#e8ffe8")],
+        "gel_drop": [circle((0, 0), 0.14, "gel", "#3fd84a"),
+                     circle((-0.04, 0.04), 0.04, "gelShine", "#e8ffe8")],
+        "bolt": [poly([(0.1, 25), (0.5, 25), (0.05, 6), (0.45, 6), (-0.3, -1), (0.0, 4.5),
+                       (-0.35, 4.5)], "bolt", "#fff36a"),
+                 poly([(0.2, 24), (0.35, 24), (0.02, 7), (0.25, 7), (-0.1, 2), (0.0, 5.5),
+                       (-0.15, 5.5)], "boltCore", "#ffffff")],
+        "finger_dragon": [rect((0, 0), (1.0, 0.5), "skin", "#f2c49b", 0.2),
+                          rect((0.55, 0.05), (0.55, 0.22), "skin", "#f2c49b", 0.1),
+                          rect((0.75, 0.08), (0.14, 0.14), "nail", "#ffd8c8", 0.05),
+                          poly([(-0.2, 0.35), (0.0, 0.75), (0.15, 0.3)], "wing", "#e2b23a"),
+                          poly([(0.05, 0.1), (-0.15, -0.15), (0.0, -0.15), (-0.2, -0.45),
+                                (0.15, -0.05), (0.0, -0.05), (0.15, 0.1)], "bolt", "#ffe23a")],
+        "giant_body": [poly([(-1.4, -0.6), (-1.2, 0.6), (-0.4, 1.2), (0.8, 1.0), (1.1, 0.2),
+                             (0.8, -0.9), (-0.6, -1.0)], "giantBody", "#3f7a3a"),
+                       poly([(-0.6, -0.7), (0.6, -0.7), (0.5, 0.3), (-0.4, 0.4)], "giantBelly",
+                            "#a8c870"),
+                       poly([(-1.4, -0.4), (-2.8, -1.2), (-1.2, 0.2)], "giantTail", "#3f7a3a")],
+        "giant_neck": [poly([(-0.3, -0.2), (0.3, -0.35), (2.1, 0.7), (2.9, 0.95), (2.8, 1.45),
+                             (2.2, 1.55), (0.3, 0.45)], "giantNeck", "#3f7a3a")]
+                      + [poly([(x, 0.45 + 0.58 * (x - 0.3)), (x + 0.12, 0.95 + 0.58 * (x - 0.3)),
+                               (x + 0.3, 0.45 + 0.58 * (x + 0.3 - 0.3))], "giantSpike", "#d8d04a")
+                         for x in (0.4, 0.9, 1.4)]
+                      + [circle((2.55, 1.3), 0.1, "giantEye", "#ffe23a"),
+                         poly([(2.5, 0.9), (2.85, 0.98), (2.68, 0.8)], "giantTooth", "#ffffff")],
+        "giant_leg": [rect((0, -0.7), (0.55, 1.5), "giantLeg", "#35672f", 0.2),
+                      rect((0.2, -1.45), (0.9, 0.3), "giantFoot", "#2c5527", 0.1)],
+        "giant_gun": [rect((0.2, 0), (1.6, 0.3), "gun", "#3a3f4a", 0.06),
+                      rect((1.1, 0), (0.3, 0.4), "gunTip", "#d8dce4", 0.05),
+                      rect((-0.3, -0.2), (0.5, 0.4), "gunMount", "#5a4030", 0.08)],
     }
 
 
@@ -424,6 +482,140 @@ def small_dragon():
     ] + tail}}
 
 
+# ---------------------------------------------------------------- weapons
+
+DEBRIS_LAYER = 9  # meets the ground, buildings and vehicles
+WEAPON_SOUNDS = {
+    "LaskaUderzenie": (["ground_hit_1", "ground_hit_2"], 0.8, 1.0),
+    "LaskaTrafienie": (["metal_impact_1", "metal_impact_2"], 0.9, 1.1),
+    "PiorunGrzmot": (["Explosion", "EXPL1"], 0.9, 1.1),
+    "GodzillaBoom": (["Exp2", "explo2"], 0.7, 0.85),
+    "GodzillaKrok": (["ground_hit_1", "ground_hit_2"], 0.6, 0.75),
+}
+
+
+def particles(color, size, rate, life=0.5, speed=2.0, gravity=0.0, loop=True):
+    return {"type": "ParticleSystem", "playOnAwake": False, "looping": loop,
+            "startLifetime": life, "startSpeed": speed, "startSize": size, "startColor": color,
+            "gravityModifier": gravity, "rateOverTime": rate, "maxParticles": max(rate, 8),
+            "emitSpread": 60, "emitAngle": 180, "sortingLayer": "Effects", "sortingOrder": 4}
+
+
+def rocket():
+    """The homing rocket: it bursts like a gold shot on what it hits."""
+    name = "Rakieta"
+    return {"object": {"name": name, "layer": DEBRIS_LAYER, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0, "mass": 0.4, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.25},
+        {"type": "RakietaNaprow", "Speed": 20, "speedAngle": 0.5, "Primien": 10, "period": 0.1,
+         "Wrogowie": "Enemies", "PartSmoke": {"ref": name + "/Dym"},
+         "PartFire": {"ref": name + "/Ogien"}, "PrzeyspAudio": "SPACE_WARP_"},
+        {"type": "ZlotyPocisk", "Wielkosc": 3},
+    ], "children": [
+        sprite("Obraz", "rocket", 46, layer="Effects"),
+        dict({"name": "Dym", "components": [particles("#c8c8c8", 0.3, 30)]},
+             position=[-0.6, 0, 0]),
+        dict({"name": "Ogien", "components": [particles("#ff9a2a", 0.35, 40, 0.25, 4)]},
+             position=[-0.6, 0, 0]),
+    ]}}
+
+
+def laser():
+    """The laser eye: it works where it is put, for as long as it is on."""
+    name = "LaserSmok"
+    return {"object": {"name": name, "components": [
+        {"type": "laserSmok", "LineRenderr": {"ref": name + "/Promien"},
+         "MaskaEnemy": "Enemies|Ground|Ground2|Buildings", "AudioFire": "beep_zap_fun_03",
+         "Cel": {"ref": name + "/Cel"}, "CelOko": {"ref": name + "/Blask"}},
+    ], "children": [
+        sprite("Oko", "laser_eye", 47, layer="Effects"),
+        dict(sprite("Blask", "pu_glow", 46, "#ff6060a0", layer="Effects"), scale=[0.9, 0.9, 1]),
+        sprite("Cel", "laser_mark", 48, layer="Effects"),
+        {"name": "Promien", "components": [{
+            "type": "LineRenderer", "sortingLayer": "Effects", "sortingOrder": 45,
+            "useWorldSpace": True, "startWidth": 0.25, "endWidth": 0.12,
+            "startColor": "#ff3030", "endColor": "#ffb0b0", "positions": []}]},
+    ]}}
+
+
+def staff():
+    """The thrown staff and its lava crack: the crack's edge is solid ground for loose
+    things; its ground line and lava line are drawn over it."""
+    name = "LaskaEgipt"
+
+    def line(n, order, width, color):
+        return {"name": n, "components": [{
+            "type": "LineRenderer", "sortingLayer": "Foreground", "sortingOrder": order,
+            "useWorldSpace": True, "startWidth": width, "endWidth": width * 0.4,
+            "startColor": color, "endColor": color, "positions": []}]}
+
+    return {"object": {"name": name, "layer": DEBRIS_LAYER, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 2, "mass": 0.5},
+        {"type": "CircleCollider2D", "radius": 0.3, "isTrigger": True},
+        {"type": "LaskaEgipt", "ZiemiaLineR": {"ref": name + "/Ziemia"},
+         "LawaLineR": {"ref": name + "/Lawa"}, "MyEdgeKol": {"ref": name + "/Szczelina"},
+         "Part": {"ref": name + "/Iskry"}, "Rig": {"ref": name},
+         "TrailSmoke": {"ref": name + "/Dym"},
+         "AudioHitGround": "Data/Sounds/LaskaUderzenie",
+         "AudioHit": "Data/Sounds/LaskaTrafienie"},
+    ], "children": [
+        sprite("Obraz", "staff", 44, layer="Effects"),
+        {"name": "Szczelina", "layer": 13, "components": [{"type": "EdgeCollider2D"}]},
+        line("Ziemia", 30, 0.7, "#2b1a10"),
+        line("Lawa", 31, 0.35, "#ff7a1a"),
+        {"name": "Iskry", "components": [particles("#ff9a2a", 0.2, 30, 0.6, 3, 1)]},
+        {"name": "Dym", "components": [{"type": "TrailRenderer", "time": 0.5, "startWidth": 0.4,
+                                        "endWidth": 0.05, "startColor": "#8af08f",
+                                        "endColor": "#8af08f00"}]},
+    ]}}
+
+
+def gel_ball():
+    name = "ZelowaKulka"
+    return {"object": {"name": name, "layer": DEBRIS_LAYER, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 1, "mass": 0.4},
+        {"type": "CircleCollider2D", "radius": 0.35},
+        {"type": "ZelowaKulka", "MiniKulka": "P/MiniKulka", "AudioStart": "whoos_small",
+         "AudioKol": "Splash"},
+    ], "children": [sprite("Obraz", "gel_ball", 44, layer="Effects")]}}
+
+
+def mini_gel_ball():
+    """A small gel ball: it bounces about and goes once it comes to rest."""
+    return {"object": {"name": "MiniKulka", "layer": DEBRIS_LAYER, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 1, "mass": 0.1},
+        {"type": "CircleCollider2D", "radius": 0.14, "bounciness": 0.5},
+        {"type": "UsunGdySieNieRusza", "Rig": {"ref": "MiniKulka"}},
+    ], "children": [sprite("Obraz", "gel_drop", 43, layer="Effects")]}}
+
+
+def lightning():
+    name = "Piorun"
+    return {"object": {"name": name, "components": [
+        {"type": "Piorun", "PArt": {"ref": name + "/Iskry"}, "Trail": {"ref": name + "/Blyskawica"},
+         "Explo": "Data/Sounds/PiorunGrzmot", "AuioBum": "zarowkaBOm"},
+    ], "children": [
+        {"name": "Blyskawica", "children": [sprite("Obraz", "bolt", 60, layer="Effects")]},
+        {"name": "Iskry", "components": [particles("#fff36a", 0.25, 40, 0.4, 5, 0, False)]},
+    ]}}
+
+
+def weapons_demo_scene():
+    """A street with a row of targets where the four weapons go off in turn."""
+    return {"objects": [
+        {"name": "Main Camera", "position": [6, 3, -10], "tag": "MainCamera", "components": [
+            {"type": "Camera", "orthographicSize": 8, "backgroundColor": "#2a2440"}]},
+        {"name": "Ulica", "layer": 13, "position": [0, -5, 0], "components": [
+            {"type": "BoxCollider2D", "size": [200, 10]},
+            {"type": "MeshRenderer2D", "sortingLayer": "Foreground", "color": "#3b2414",
+             "vertices": [[-100, -5], [100, -5], [100, 5], [-100, 5]],
+             "triangles": [0, 1, 2, 0, 2, 3]}]},
+        {"name": "Master", "components": [{"type": "Master"}]},
+        {"name": "LewelMenager", "components": [{"type": "LewelMenager"}]},
+        {"name": "PokazBroni", "components": [{"type": "PokazBroni", "Odstep": 3}]},
+    ]}
+
+
 def sound_event(clips, lo, hi):
     return {"type": "SimpleAudioEvent", "clips": clips, "volume": {"minValue": 1, "maxValue": 1},
             "pitch": {"minValue": lo, "maxValue": hi}}
@@ -480,7 +672,211 @@ def patch_dragon(path):
         for comp in o["components"]:
             if comp["type"] == "Player":
                 comp["PrefabMalySmok"] = MALY_SMOK
+    if root == "Palec":
+        make_finger_dragon(o)
+    if root == "Godzilla":
+        make_giant(o)
+    if root == "SmokCzarny":
+        make_black_legs(o)
     write(path, d)
+
+
+LEGS = [("LP", -0.25, 0.15, 9), ("RP", 0.3, 0.15, 13), ("LB", -0.55, 0.0, 8), ("RB", -0.05, 0.0, 12)]
+
+
+def make_black_legs(o):
+    """Four short legs under the black dragon's belly, with a foot each that shows while
+    it stands on the ground."""
+    root = o["name"]
+    n = root + "/Nogi"
+    legs = []
+    for name, x, y, order in LEGS:
+        legs.append(dict({"name": name, "components": [
+            {"type": "VectorSprite", "art": "giant_leg", "sortingLayer": "Player",
+             "sortingOrder": order, "color": "#2a2a34"}], "children": [
+            dict(sprite("Stopa", "gold_drop", order + 1, "#1a1a20", layer="Player"),
+                 position=[0.2, -1.45, 0], scale=[1.6, 0.8, 1])]},
+            position=[x, y, 0], scale=[0.3, 0.3, 1]))
+    nogi = dict({"name": "Nogi", "components": [
+        {"type": "Animator", "controller": "BlackLegs"},
+        {"type": "ObslugaSpine", "SkelAnim": {"ref": n}, "PartDym": {"ref": n + "/Kurz"},
+         "ZiemiaLayer": "Ground|Ground2|Buildings", "DragonSkr": {"ref": root},
+         "StopyGrounded": [{"ref": "%s/%s/Stopa" % (n, l[0])} for l in LEGS]},
+        {"type": "CzarnySmokF", "AudioStopa": "Data/Sounds/GodzillaKrok",
+         "DragCZarSkr": {"ref": n}}],
+        "children": legs + [{"name": "Kurz", "components": [
+            particles("#8a6a4a", 0.25, 20, 0.5, 1.5, 0.2)]}]}, position=[0, -0.3, 0])
+    o["children"] = [c for c in o["children"] if c["name"] != "Nogi"] + [nogi]
+
+
+def black_legs_animation():
+    run = {"length": 0.5, "loop": True, "curves": [
+        {"path": l[0], "property": "localEulerAngles.z",
+         "keys": [[0, 30 * sign], [0.25, -30 * sign], [0.5, 30 * sign]]}
+        for l, sign in zip(LEGS, (1, -1, -1, 1))],
+        "events": [{"time": t, "function": f} for t, f in
+                   ((0.0, "LPstopa"), (0.12, "RBstopa"), (0.25, "RPstopa"), (0.37, "LBstopa"))]}
+    idle = {"length": 1.0, "loop": True, "curves": [
+        {"path": l[0], "property": "localEulerAngles.z", "keys": [[0, 0], [1, 0]]}
+        for l in LEGS]}
+    controller = {"parameters": [{"name": "Stoi", "type": "bool", "default": True},
+                                 {"name": "Biegnie", "type": "bool", "default": False}],
+                  "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "Stoi",
+                              "states": [{"name": "Stoi", "clip": "BlackLegsIdle"},
+                                         {"name": "Biegnie", "clip": "BlackLegsRun"}],
+                              "transitions": [
+                                  {"from": "Stoi", "to": "Biegnie", "duration": 0.1,
+                                   "conditions": [{"parameter": "Biegnie", "mode": "if"}]},
+                                  {"from": "Biegnie", "to": "Stoi", "duration": 0.2,
+                                   "conditions": [{"parameter": "Biegnie", "mode": "ifNot"}]}]}]}
+    return run, idle, controller
+
+
+def companion(kind):
+    """The two companions of the demo scene: one with its own engine, pulled back to the
+    player, and one that hovers around the player."""
+    d = small_dragon()
+    o = d["object"]
+    o["name"] = kind
+    text = json.dumps(d).replace('"MalySmok', '"' + kind)
+    d = json.loads(text)
+    o = d["object"]
+    if kind == "DragonChild":
+        o["components"] = [c for c in o["components"] if c["type"] != "DragonMini"]
+        o["components"].append({"type": "DragonChild"})
+    else:
+        o["components"] = [c for c in o["components"]
+                           if c["type"] not in ("DragonMini", "DragEngin", "przecinaBud")]
+        for c in o["components"]:
+            if c["type"] == "Rigidbody2D":
+                c.update({"gravityScale": 0, "freezeRotation": True})
+        o["components"].append({"type": "DragonMini2", "Moznik": 0.7})
+    return d
+
+
+def child(o, name):
+    return next((c for c in o.get("children", []) if c["name"] == name), None)
+
+
+def swap_mover(o, mover):
+    """The special dragons move by their own controller in place of the dive."""
+    o["components"] = [c for c in o["components"] if c["type"] not in ("Dragon", mover["type"])]
+    at = next(i for i, c in enumerate(o["components"]) if c["type"] == "Player")
+    o["components"].insert(at, mover)
+
+
+def make_finger_dragon(o):
+    root = o["name"]
+    for c in o["components"]:
+        if c["type"] == "Rigidbody2D":
+            c["gravityScale"] = 0
+            c["freezeRotation"] = True
+    swap_mover(o, {"type": "Dragon_Finger", "LayerCOmozBZiemia": "Ground|Ground2|Buildings",
+                   "OgonKoniec": {"ref": root + "/Ogon3"}, "Rig": {"ref": root},
+                   "Piorun_": "P/Piorun"})
+    triger = child(o, "Triger")
+    if not any(c["type"] == "BombaFinger" for c in triger["components"]):
+        triger["components"].append({"type": "BombaFinger"})
+    glowa = child(child(o, "Kontener"), "Glowa")
+    glowa["components"][0]["art"] = "finger_dragon"
+
+
+def make_giant(o):
+    """A tall two-legged dragon with a long neck and a gun on its back: the neck and the
+    gun turn on the back bone; the legs walk by their own animation, whose footsteps
+    call the giant's step entries."""
+    root = o["name"]
+    k = root + "/Kontener/"
+    for c in o["components"]:
+        if c["type"] == "Rigidbody2D":
+            c.update({"mass": 8.0, "gravityScale": 3.0, "freezeRotation": True})
+        if c["type"] == "CircleCollider2D":
+            c["radius"] = 1.5
+        for field in ("MySprajts", "Sprajty", "ListaSprajtow"):
+            if field in c:
+                c[field] = [{"ref": k + "Kregoslup/Glowa"} if r.get("ref") == k + "Glowa" else r
+                            for r in c[field]]
+    swap_mover(o, {
+        "type": "Godzilla", "Rig": {"ref": root}, "WeaponSoind": "gun_6",
+        "LayersGround": "Ground|Ground2|Buildings", "Pivot": {"ref": root + "/Pivot"},
+        "BoneKregoslup": {"ref": k + "Kregoslup"}, "Anim": {"ref": k + "Nogi"},
+        "GunCelBone": {"ref": k + "Kregoslup/Dzialo"},
+        "BoomOZiemie": "Data/Sounds/GodzillaBoom", "MaxAngle": 50, "MinAngle": 10,
+        "period": 0.1, "PartGun": {"ref": k + "Kregoslup/Dzialo/Pociski"},
+        "PartMuzze": {"ref": k + "Kregoslup/Dzialo/Blysk"}, "MyKol": {"ref": root}})
+    kont = child(o, "Kontener")
+    kids = [c for c in kont["children"] if c["name"] not in ("Glowa", "Kregoslup", "Nogi")]
+    for c in kids:
+        if c["name"] == "Skrzydlo":
+            c.update({"position": [0, 0.4, 0.02], "scale": [1, 1, 1]})
+            c["components"][0]["art"] = "giant_body"
+        if c["name"] == "Ksiezniczka":
+            c["position"] = [-0.5, 1.55, 0.01]
+    gun_fx = [
+        dict({"name": "Pociski", "components": [dict(particles("#ffe23a", 0.18, 0, 0.5, 30),
+                                                     emitAngle=0, emitSpread=6)]},
+             position=[1.2, 0, 0]),
+        dict({"name": "Blysk", "components": [dict(particles("#fff6c8", 0.6, 0, 0.08, 1),
+                                                   emitAngle=0)]},
+             position=[1.3, 0, 0]),
+    ]
+    kids.append(dict({"name": "Kregoslup", "children": [
+        dict(sprite("Glowa", "giant_neck", 12, layer="Player"), position=[0, 0, 0]),
+        dict({"name": "Dzialo", "components": [
+            {"type": "VectorSprite", "art": "giant_gun", "sortingLayer": "Player",
+             "sortingOrder": 13}], "children": gun_fx}, position=[0.47, -0.33, 0]),
+    ]}, position=[0.5, 0.9, 0]))
+    legs = []
+    for side, x, order in (("LNoga", -0.45, 6), ("RNoga", 0.35, 14)):
+        legs.append(dict({"name": side, "components": [
+            {"type": "VectorSprite", "art": "giant_leg", "sortingLayer": "Player",
+             "sortingOrder": order},
+            {"type": "FixNogi", "Noga": side}]}, position=[x, -0.1, 0]))
+    kids.append({"name": "Nogi", "components": [
+        {"type": "Animator", "controller": "Giant"},
+        {"type": "GodzilAnim", "RStopaTrans": {"ref": k + "Nogi/RNoga"},
+         "LStopaTrans": {"ref": k + "Nogi/LNoga"}, "AudioStopa": "Data/Sounds/GodzillaKrok",
+         "GodzillaSkr": {"ref": root}}], "children": legs})
+    kont["children"] = kids
+    o["children"] = [c for c in o["children"] if c["name"] != "Pivot"]
+    o["children"].append({"name": "Pivot", "position": [0, -1.4, 0]})
+
+
+def giant_animation():
+    """The giant's legs: a walk whose footfalls call its step entries, and a jump pose."""
+    walk = {"length": 0.8, "loop": True, "curves": [
+        {"path": "LNoga", "property": "localEulerAngles.z",
+         "keys": [[0, 25], [0.4, -25], [0.8, 25]]},
+        {"path": "RNoga", "property": "localEulerAngles.z",
+         "keys": [[0, -25], [0.4, 25], [0.8, -25]]},
+    ], "events": [{"time": 0.0, "function": "Rstopa"}, {"time": 0.4, "function": "Lstopa"}]}
+    jump = {"length": 0.3, "loop": False, "curves": [
+        {"path": "LNoga", "property": "localEulerAngles.z", "keys": [[0, 0], [0.3, 35]]},
+        {"path": "RNoga", "property": "localEulerAngles.z", "keys": [[0, 0], [0.3, -20]]},
+    ]}
+    controller = {"parameters": [{"name": "Jump", "type": "bool", "default": False}],
+                  "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "Walk",
+                              "states": [{"name": "Walk", "clip": "GiantWalk"},
+                                         {"name": "Jump", "clip": "GiantJump"}],
+                              "transitions": [
+                                  {"from": "Walk", "to": "Jump", "duration": 0.1,
+                                   "conditions": [{"parameter": "Jump", "mode": "if"}]},
+                                  {"from": "Jump", "to": "Walk", "duration": 0.15,
+                                   "conditions": [{"parameter": "Jump", "mode": "ifNot"}]}]}]}
+    return walk, jump, controller
+
+
+def finger_hint_window():
+    """The finger dragon's hint: it opens with the game paused, so its button unpauses."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import make_results_screens as screens
+    w = screens.window("WinTutFinger", "TutFingerTitle", "TutFingerText", size=(640, 420))
+    for kont in w["object"]["children"]:
+        for c in kont.get("children", []):
+            if c["name"] == "BtnOk":
+                c["components"] = [x for x in c["components"] if x["type"] != "BtnZamknijOkno"]
+                c["components"].append({"type": "btnPauzaOff"})
+    return w
 
 
 # ---------------------------------------------------------------- output
@@ -514,6 +910,27 @@ def main():
     write(os.path.join(res, "MedalBomb.json"), medal_bomb())
     write(os.path.join(res, MALY_SMOK + ".json"), small_dragon())
     write(os.path.join(res, "P", "ZlotyPocisk.json"), gold_shot())
+    write(os.path.join(res, "Rakieta.json"), rocket())
+    write(os.path.join(res, "LaserSmok.json"), laser())
+    write(os.path.join(res, "LaskaEgipt.json"), staff())
+    write(os.path.join(res, "ZelowaKulka.json"), gel_ball())
+    write(os.path.join(res, "P", "MiniKulka.json"), mini_gel_ball())
+    write(os.path.join(res, "P", "Piorun.json"), lightning())
+    walk, jump, controller = giant_animation()
+    anim = os.path.join(args.root, "assets", "anim")
+    write(os.path.join(anim, "clips", "GiantWalk.json"), walk)
+    write(os.path.join(anim, "clips", "GiantJump.json"), jump)
+    write(os.path.join(anim, "controllers", "Giant.json"), controller)
+    write(os.path.join(res, "Menu", "WinTutFinger.json"), finger_hint_window())
+    write(os.path.join(args.root, "assets", "scenes", "WeaponsDemo.json"), weapons_demo_scene())
+    run, idle, controller = black_legs_animation()
+    write(os.path.join(anim, "clips", "BlackLegsRun.json"), run)
+    write(os.path.join(anim, "clips", "BlackLegsIdle.json"), idle)
+    write(os.path.join(anim, "controllers", "BlackLegs.json"), controller)
+    for kind in ("DragonChild", "DragonMini2"):
+        write(os.path.join(res, "Dragons", kind + ".json"), companion(kind))
+    for name, (clips, lo, hi) in WEAPON_SOUNDS.items():
+        write(os.path.join(res, "Data", "Sounds", name + ".json"), sound_event(clips, lo, hi))
     for name, (clips, lo, hi) in SOUND_EVENTS.items():
         write(os.path.join(res, "Data", "Sounds", name + ".json"), sound_event(clips, lo, hi))
     for dragon in DRAGONS:

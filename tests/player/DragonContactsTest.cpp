@@ -17,6 +17,7 @@
 #include "opponents/OponaSkr.h"
 #include "platform/physics/Collision2D.h"
 #include "player/DragonKollide.h"
+#include "player/Player.h"
 #include "player/PlayerTriger.h"
 #include "player/TrigerDragon.h"
 #include "services/Achivments.h"
@@ -251,7 +252,7 @@ TEST(ContactContent, EveryDragonCarriesItsThreeContactsOnItsBodyLayer) {
     auto prefab = engine.resources().LoadPrefab(path);
     ASSERT_TRUE(prefab) << path;
     eng::GameObject* o = eng::Instantiate(*prefab, {0, 5, 0}, eng::Quat::identity());
-    if (!o->GetComponent<Dragon>()) continue;  // a piece of a dragon, not one
+    if (!o->GetComponent<Player>()) continue;  // a piece of a dragon, not one
     ++smoki;
     auto* triger = o->GetComponentInChildren<TrigerDragon>();
     ASSERT_NE(triger, nullptr) << path;

@@ -18,6 +18,8 @@
 #include "platform/ui/UIButton.h"
 #include "player/CzymJestem.h"
 #include "player/Dragon.h"
+#include "player/Dragon_Finger.h"
+#include "player/Godzilla.h"
 #include "player/Player.h"
 
 namespace {
@@ -50,7 +52,19 @@ TEST(DragonContent, EveryDragonAnItemCanCallForMovesAndHasABody) {
     auto prefab = engine.resources().LoadPrefab(item->SciezkaDoDragona);
     ASSERT_TRUE(prefab) << item->SciezkaDoDragona;
     eng::GameObject* o = eng::Instantiate(*prefab, {0, 100, 0}, eng::Quat::identity());
+    Player* p = o->GetComponent<Player>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->Ogon_.empty());
+    EXPECT_FALSE(p->Rozw2D.empty());
+    // The giant walks and the finger dragon flies by their own controllers: a dive
+    // would fight them.
+    const bool wlasnyRuch = o->GetComponent<Godzilla>() || o->GetComponent<Dragon_Finger>();
     Dragon* d = o->GetComponent<Dragon>();
+    if (wlasnyRuch) {
+      EXPECT_EQ(d, nullptr) << item->SciezkaDoDragona;
+      eng::DestroyImmediate(o);
+      continue;
+    }
     ASSERT_NE(d, nullptr) << item->SciezkaDoDragona;
     EXPECT_TRUE(d->Rig && d->myKol && d->myKol2) << item->SciezkaDoDragona;
     EXPECT_GT(d->Speed, 0);
@@ -61,10 +75,6 @@ TEST(DragonContent, EveryDragonAnItemCanCallForMovesAndHasABody) {
         Layers::Bricks | Layers::BricksPlain | Layers::Ground | Layers::Buildings | Layers::Ground2;
     EXPECT_EQ(d->ZiemiaLayer.bits, digs) << "ground, bricks and buildings are dug through";
     EXPECT_EQ(d->RigidLayer.bits, uint32_t{Layers::LooseBodies.mask()});
-    Player* p = o->GetComponent<Player>();
-    ASSERT_NE(p, nullptr);
-    EXPECT_FALSE(p->Ogon_.empty());
-    EXPECT_FALSE(p->Rozw2D.empty());
     eng::DestroyImmediate(o);
   }
   EXPECT_EQ(smoki, 6) << "three permanent dragons and three dragon power-ups";

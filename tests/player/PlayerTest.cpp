@@ -37,8 +37,10 @@ class Body : public FlatGround {
     pm->LifeT = 10;
   }
   Player* Cialo(const std::string& path = "Dragons/SmokCzerwony") {
-    Dragon* d = Smok(0, 0.61f, path);
-    return d ? d->gameObject().GetComponent<Player>() : nullptr;
+    // The body of any dragon, a digging one or one that moves by itself.
+    auto prefab = engine.resources().LoadPrefab(path);
+    if (!prefab) return nullptr;
+    return eng::Instantiate(*prefab, {0, 0.61f, 0}, eng::Quat::identity())->GetComponent<Player>();
   }
   static std::vector<int> Widoczne(const Player& p) {
     std::vector<int> out;
