@@ -155,7 +155,7 @@ void AutoPlay::Steruj() {
     bezDrogi_ = false;
     return;
   }
-  PilnujDrogi(d->transform().position().x);
+  PilnujDrogi(d->position().x);
   // Coins or a pickup ahead and above: let go for them.
   if (const int rada = Zbieracz::Podpowiedz(); rada > 0 && palecWDol_ && !bezDrogi_) {
     Palec(false);
