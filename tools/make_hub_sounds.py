@@ -248,7 +248,7 @@ EVENTS = {
     "Animal_AudioHurt": (["animal_hurt"], 0.9, 1.1),
     "EnemyPojazd_ExploSound": (["explo2", "Exp2"], 0.89, 1.22),
     "Life_Rozne_DethSound": (["Splash", "hit"], 0.89, 1.22),
-    "LotPtaka_Audio": (["drone_blast"], 0.9, 1.1),
+    "LotPtaka_AudioBid": (["drone_blast"], 0.9, 1.1),
     "BossCar_AudioDeth": (["boss_death"], 0.9, 1.0),
     "Zebranie_Bron": (["pickup_gun"], 0.95, 1.05),
     "Zebranie_Zycie": (["pickup_life"], 1.0, 1.0),
