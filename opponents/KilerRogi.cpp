@@ -53,7 +53,8 @@ void KilerRogi::OnTriggerEnter2D(eng::Collider2D& other) {
   if (MyRig && gracz && gracz->DragonPozOgon) {
     eng::Vec3 ku = gracz->DragonPozOgon->position() - p;
     const float dl = ku.magnitude();
-    if (dl > 0.00001f) MyRig->AddForce({ku.x / dl * -20, ku.y / dl * -20}, eng::ForceMode2D::Impulse);
+    if (dl > 0.00001f)
+      MyRig->AddForce({ku.x / dl * -20, ku.y / dl * -20}, eng::ForceMode2D::Impulse);
   }
   Poczkaj();
 }

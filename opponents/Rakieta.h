@@ -3,10 +3,10 @@
 // fuel lasts pulls up ahead when the ground comes close below. It blows up on any
 // collision; a rocket that finds no dragon goes straight back to the pool.
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Math.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
-#include "platform/core/LayerMask.h"
 
 namespace eng {
 class Rigidbody2D;

@@ -14,6 +14,8 @@ import json
 import os
 import random
 
+import turret_sounds
+
 RNG = random.Random(8121)
 
 
@@ -272,7 +274,11 @@ def main():
     ap.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", "assets"))
     a = ap.parse_args()
     made = kept = 0
-    for name, data in sounds().items():
+    every = sounds()
+    every.update(turret_sounds.sounds(dict(impact=impact, metal=metal, whoosh=whoosh,
+                                           sweep=sweep, click=click, voice=voice)))
+    EVENTS.update(turret_sounds.EVENTS)
+    for name, data in every.items():
         path = os.path.join(a.root, "sounds", name + ".json")
         if os.path.exists(path):
             kept += 1

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/AudioEvent.h"
-#include "director/Inventory.h"
 #include "core/KoloryBgClass.h"
-#include "director/Master.h"
-#include "director/PlayerManager.h"
 #include "core/StoreItemsClass.h"
 #include "core/WeaponClass.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "opponents/Animal.h"
 #include "opponents/BossCar.h"
 #include "opponents/EnemyLife.h"
