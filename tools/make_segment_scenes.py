@@ -34,6 +34,7 @@ import segment_fixtures
 import segment_props
 import segment_hazards
 import segment_pickups
+import segment_turrets
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -302,6 +303,7 @@ def segment(name):
     segment_fixtures.add(name, world, kind, top, length, content, points, spam_refs, used, ground)
     # last: it themes the ground as the fixtures left it and keeps clear of everything
     segment_hazards.dress(name, world, kind, top, length, content, used)
+    segment_turrets.place(name, world, kind, top, length, content, used)
 
     lewel = {
         "type": "Lewel",
