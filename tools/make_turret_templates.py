@@ -300,19 +300,26 @@ def mine():
         barrels.append({"name": "Lufa_%d" % i, "rotation": [0, 0, a if sx > 0 else -a],
                         "scale": [sx, 1, 1], "components": [
                             mesh(box(-0.7, -0.06, -0.4, 0.06), "#555555", 50)]})
+    # The body rolls on its own; the part that blows up stays where the mine was laid,
+    # apart from the body, so that its trigger hears only what reaches the mine itself.
+    body = n + "/Cialo"
     return {"object": {"name": n, "layer": DEFAULT, "components": [
-        mesh(fan(0, 0, 0.6, 0.6, 20), "#303438", 51),
-        {"type": "Rigidbody2D", "mass": 2, "gravityScale": 2, "angularDrag": 2},
-        {"type": "CircleCollider2D", "radius": 0.6},
-        {"type": "MinaGetHit", "DoWylaczenia": ref(n, "Korpus")},
-    ], "children": spikes + barrels + [
-        {"name": "Korpus"},
-        {"name": "Lampa", "position": [0, 0.25, 0], "components": [
-            mesh(fan(0, 0, 0.14, 0.14, 10), "#ff1a1a", 53)]},
-        {"name": "Wykrywacz", "components": [
-            {"type": "CircleCollider2D", "isTrigger": True, "radius": 3.5},
-            {"type": "Mina", "Swiatelko": ref(n, "Lampa"), "Pocisk": FOLDER + "Odlamek",
-             "Rig": ref(n), "Lufy": [ref(n, "Lufa_%d" % i) for i in range(4)]}]},
+        {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.8},
+        {"type": "MinaGetHit", "DoWylaczenia": ref(body)},
+    ], "children": [
+        {"name": "Cialo", "components": [
+            mesh(fan(0, 0, 0.6, 0.6, 20), "#303438", 51),
+            {"type": "Rigidbody2D", "mass": 2, "gravityScale": 2, "angularDrag": 2},
+            {"type": "CircleCollider2D", "radius": 0.6},
+        ], "children": spikes + barrels + [
+            {"name": "Lampa", "position": [0, 0.25, 0], "components": [
+                mesh(fan(0, 0, 0.14, 0.14, 10), "#ff1a1a", 53)]},
+            {"name": "Wykrywacz", "components": [
+                # It hears the dragon digging below it as well as passing by.
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [12, 18], "offset": [0, -5]},
+                {"type": "Mina", "Swiatelko": ref(body, "Lampa"), "Pocisk": FOLDER + "Odlamek",
+                 "Rig": ref(body), "Lufy": [ref(body, "Lufa_%d" % i) for i in range(4)]}]},
+        ]},
     ]}}
 
 

@@ -6,7 +6,8 @@ segment's content and the pooled templates the pieces shoot to `used` (the warm-
 Per world, each kind comes with a chance per segment and a number; the hard segments
 (T) carry more than the easy ones (L), the special ones (X) none:
 
-  world 0   rocket launchers, mines, rock piles, goo puddles, barrels and crates;
+  world 0   rocket launchers and mines (hard segments only), rock piles, goo puddles,
+            barrels and crates;
   world 1   wooden barricades, barrels and crates, a weaving-bomb launcher (T only);
   world 2   robot guns, rocket launchers, mines, drones, plasma blobs, goo puddles,
             barrels, crates and slime jars;
@@ -25,9 +26,9 @@ FOLDER = "A_Pref/Wieze/"
 # kind: (template, height above the ground, clear width, chance in T, chance in L, most)
 KINDS = {
     "wyrzutnia": ("Wyrzutnia", 0.0, 6.0, 0.6, 0.4, 1),
-    "mina": ("Mina", 0.7, 4.0, 0.7, 0.5, 2),
-    "kamienie": ("Kamienie", 0.0, 4.0, 0.6, 0.4, 1),
-    "glut": ("Glut", 0.0, 4.0, 0.5, 0.35, 1),
+    "mina": ("Mina", 0.62, 4.0, 0.8, 0.5, 2),
+    "kamienie": ("Kamienie", 0.0, 4.0, 0.4, 0.2, 1),
+    "glut": ("Glut", 0.0, 4.0, 0.4, 0.2, 1),
     "beczka": ("Beczka", 0.0, 2.0, 0.6, 0.5, 2),
     "skrzynia": ("Skrzynia", 0.0, 2.0, 0.5, 0.4, 1),
     "sloik": ("Sloik", 0.0, 2.0, 0.5, 0.4, 2),
@@ -94,12 +95,19 @@ def _spots(rng, length, taken, count, width, margin=12.0):
     return sorted(spots)
 
 
+# The easy segments of the first world, where a new player starts, carry nothing that
+# blows up.
+QUIET = {0: ("wyrzutnia", "mina")}
+
+
 def place(name, world, kind, top, length, content, used):
     if kind == "X" or world not in WORLDS:
         return
     taken = _taken(content)
     pieces = []
     for what in WORLDS[world]:
+        if kind == "L" and what in QUIET.get(world, ()):
+            continue
         template, lift, width, p_hard, p_easy, most = KINDS[what]
         rng = random.Random(zlib.crc32(("turrets/%s/%s" % (name, what)).encode("utf-8")))
         if rng.random() >= (p_hard if kind == "T" else p_easy):
