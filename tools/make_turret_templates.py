@@ -35,7 +35,7 @@ OUT = os.path.join(ROOT, "assets", "resources")
 ANIM = os.path.join(ROOT, "assets", "anim")
 
 FOLDER = "A_Pref/Wieze/"
-DEFAULT, ENEMIES, VEHICLES = 0, 15, 29
+DEFAULT, VEHICLES = 0, 29
 GROUND_MASK = (1 << 13) | (1 << 30)
 STAIN = "A_Pref/Hazardy/PlamaMaz_Kwas"
 
@@ -209,7 +209,7 @@ def robot():
 
 def rocket():
     n = "Rakieta"
-    return {"object": {"name": n, "layer": ENEMIES, "components": [
+    return {"object": {"name": n, "layer": DEFAULT, "components": [
         mesh(poly([(-0.7, 0), (-0.45, -0.16), (0.6, -0.16), (0.6, 0.16), (-0.45, 0.16)]),
              "#e8e8e8", 55, "Effects"),
         {"type": "Rigidbody2D", "mass": 0.3, "gravityScale": 0},
@@ -256,7 +256,7 @@ def bomb():
     n = "Bomba"
     segs = [part("Czlon_%d" % i, fan(0.45 * i, 0, 0.3 - 0.04 * i, 0.3 - 0.04 * i, 12),
                  "#1a1a1a" if i % 2 == 0 else "#3a3a3a", 56 - i, "Effects") for i in range(4)]
-    return {"object": {"name": n, "layer": ENEMIES, "components": [
+    return {"object": {"name": n, "layer": DEFAULT, "components": [
         {"type": "Rigidbody2D", "mass": 0.3, "gravityScale": 0},
         {"type": "RobakBomb", "Rig": ref(n), "Trails": [ref(n, "Slad")],
          "SmokeTrail": ref(n, "Dym")},
@@ -325,7 +325,7 @@ def mine():
 
 def shrapnel():
     n = "Odlamek"
-    return {"object": {"name": n, "layer": ENEMIES, "components": [
+    return {"object": {"name": n, "layer": DEFAULT, "components": [
         mesh(poly([(-0.25, 0), (0, -0.15), (0.25, 0), (0, 0.15)]), "#505050", 56, "Effects"),
         {"type": "Rigidbody2D", "mass": 0.1, "gravityScale": 1},
         {"type": "CircleCollider2D", "radius": 0.15},

@@ -9,8 +9,8 @@ Per world, each kind comes with a chance per segment and a number; the hard segm
   world 0   rocket launchers and mines (hard segments only), rock piles, goo puddles,
             barrels and crates;
   world 1   wooden barricades, barrels and crates, a weaving-bomb launcher (T only);
-  world 2   robot guns, rocket launchers, mines, drones, plasma blobs, goo puddles,
-            barrels, crates and slime jars;
+  world 2   robot guns, rocket launchers, mines and drones (those three in hard segments
+            only), plasma blobs, goo puddles, crates and slime jars;
   world 3   pharaoh heads, floor spikes, swinging blades, barrels and crates, a
             weaving-bomb launcher (T only).
 
@@ -45,7 +45,7 @@ KINDS = {
 WORLDS = {
     0: ["wyrzutnia", "mina", "kamienie", "glut", "beczka", "skrzynia"],
     1: ["barykada", "beczka", "skrzynia", "bomby"],
-    2: ["robot", "wyrzutnia", "mina", "dron", "plazma", "glut", "beczka", "skrzynia", "sloik"],
+    2: ["robot", "wyrzutnia", "mina", "dron", "plazma", "glut", "skrzynia", "sloik"],
     3: ["glowa", "kolce", "ostrze", "beczka", "skrzynia", "bomby"],
 }
 
@@ -68,9 +68,19 @@ def _height_at(top, x):
     return top[-1][1]
 
 
+# Pieces with a body of their own would be thrown out of a building's walls: they keep
+# this far from a building's middle.
+SOLID = {"mina": 7.5}
+
+
+def _buildings(content):
+    return [c["position"][0] for obj in content if obj.get("name") == "Punkty"
+            for c in obj.get("children", []) if c["name"].startswith("Bud_")]
+
+
 def _taken(content):
     """What stands on the ground: props, fixtures, hazards and lamps. The buildings stand
-    behind, so a piece may stand before one."""
+    behind, so a piece without a body may stand before one."""
     xs = []
     for obj in content:
         for child in obj.get("children", []):
@@ -96,14 +106,15 @@ def _spots(rng, length, taken, count, width, margin=12.0):
 
 
 # The easy segments of the first world, where a new player starts, carry nothing that
-# blows up.
-QUIET = {0: ("wyrzutnia", "mina")}
+# blows up; those of world 2 no more than its robots.
+QUIET = {0: ("wyrzutnia", "mina"), 2: ("wyrzutnia", "mina", "dron")}
 
 
 def place(name, world, kind, top, length, content, used):
     if kind == "X" or world not in WORLDS:
         return
     taken = _taken(content)
+    buildings = _buildings(content)
     pieces = []
     for what in WORLDS[world]:
         if kind == "L" and what in QUIET.get(world, ()):
@@ -113,7 +124,10 @@ def place(name, world, kind, top, length, content, used):
         if rng.random() >= (p_hard if kind == "T" else p_easy):
             continue
         count = rng.randint(1, most)
-        for x in _spots(rng, length, taken if width else [], count, width / 2 + 1.5):
+        spots = _spots(rng, length, taken if width else [], count, width / 2 + 1.5)
+        if what in SOLID:
+            spots = [x for x in spots if all(abs(x - b) >= SOLID[what] for b in buildings)]
+        for x in spots:
             pieces.append({"name": "%s_%d" % (template, len(pieces)),
                            "position": [x, r2(_height_at(top, x) + lift), 0],
                            "children": [{"template": FOLDER + template}]})
