@@ -6,8 +6,8 @@ segment's content and the pooled templates the pieces shoot to `used` (the warm-
 Per world, each kind comes with a chance per segment and a number; the hard segments
 (T) carry more than the easy ones (L), the special ones (X) none:
 
-  world 0   rocket launchers and mines (hard segments only), rock piles, goo puddles,
-            barrels and crates;
+  world 0   rocket launchers (hard segments only), mines (in the easy ones only in
+            their second half), rock piles, goo puddles, barrels and crates;
   world 1   wooden barricades, barrels and crates, a weaving-bomb launcher (T only);
   world 2   robot guns, rocket launchers, mines and drones (those three in hard segments
             only), plasma blobs, goo puddles, crates and slime jars;
@@ -26,7 +26,7 @@ FOLDER = "A_Pref/Wieze/"
 # kind: (template, height above the ground, clear width, chance in T, chance in L, most)
 KINDS = {
     "wyrzutnia": ("Wyrzutnia", 0.0, 6.0, 0.6, 0.4, 1),
-    "mina": ("Mina", 0.62, 4.0, 0.8, 0.5, 2),
+    "mina": ("Mina", 0.62, 4.0, 0.9, 0.8, 3),
     "kamienie": ("Kamienie", 0.0, 4.0, 0.4, 0.2, 1),
     "glut": ("Glut", 0.0, 4.0, 0.4, 0.2, 1),
     "beczka": ("Beczka", 0.0, 2.0, 0.6, 0.5, 2),
@@ -94,20 +94,21 @@ def _taken(content):
     return xs
 
 
-def _spots(rng, length, taken, count, width, margin=12.0):
+def _spots(rng, length, taken, count, width, ok=lambda x: True, margin=12.0):
     spots = []
-    for _ in range(count * 20):
+    for _ in range(count * 30):
         if len(spots) == count:
             break
         x = rng.uniform(margin, length - margin)
-        if all(abs(x - o) >= width for o in taken + spots):
+        if ok(x) and all(abs(x - o) >= width for o in taken + spots):
             spots.append(r2(x))
     return sorted(spots)
 
 
-# The easy segments of the first world, where a new player starts, carry nothing that
-# blows up; those of world 2 no more than its robots.
-QUIET = {0: ("wyrzutnia", "mina"), 2: ("wyrzutnia", "mina", "dron")}
+# The easy segments: none of these kinds (None), or only beyond that share of the
+# segment. Where a new player starts, nothing blows up close by.
+QUIET = {0: {"wyrzutnia": None, "mina": 0.5},
+         2: {"wyrzutnia": None, "mina": None, "dron": None}}
 
 
 def place(name, world, kind, top, length, content, used):
@@ -117,17 +118,19 @@ def place(name, world, kind, top, length, content, used):
     buildings = _buildings(content)
     pieces = []
     for what in WORLDS[world]:
-        if kind == "L" and what in QUIET.get(world, ()):
+        quiet = QUIET.get(world, {}) if kind == "L" else {}
+        if what in quiet and quiet[what] is None:
             continue
         template, lift, width, p_hard, p_easy, most = KINDS[what]
         rng = random.Random(zlib.crc32(("turrets/%s/%s" % (name, what)).encode("utf-8")))
         if rng.random() >= (p_hard if kind == "T" else p_easy):
             continue
         count = rng.randint(1, most)
-        spots = _spots(rng, length, taken if width else [], count, width / 2 + 1.5)
-        if what in SOLID:
-            spots = [x for x in spots if all(abs(x - b) >= SOLID[what] for b in buildings)]
-        for x in spots:
+        def ok(x, what=what, quiet=quiet):
+            return (x >= length * quiet.get(what, 0)
+                    and all(abs(x - b) >= SOLID.get(what, 0) for b in buildings))
+
+        for x in _spots(rng, length, taken if width else [], count, width / 2 + 1.5, ok):
             pieces.append({"name": "%s_%d" % (template, len(pieces)),
                            "position": [x, r2(_height_at(top, x) + lift), 0],
                            "children": [{"template": FOLDER + template}]})
