@@ -107,7 +107,7 @@ def _spots(rng, length, taken, count, width, ok=lambda x: True, margin=12.0):
 
 # The easy segments: none of these kinds (None), or only beyond that share of the
 # segment. Where a new player starts, nothing blows up close by.
-QUIET = {0: {"wyrzutnia": None, "mina": 0.5},
+QUIET = {0: {"wyrzutnia": None, "mina": 0.5, "kamienie": 0.5, "glut": 0.5},
          2: {"wyrzutnia": None, "mina": None, "dron": None}}
 
 
