@@ -84,6 +84,20 @@ inline constexpr eng::WholeCount PickDragon{"pick_dragon"};
 inline constexpr eng::WholeCount Bubbled{"bubbled"};  // enemies turned into bubbles
 inline constexpr eng::WholeCount Strikes{"strikes"};  // the finger dragon's lightning
 inline constexpr eng::WholeCount GiantBlasts{"giant_blasts"};
+// Turrets, robot guns, homing rockets, weaving bombs, mines and the touch hazards.
+inline constexpr eng::WholeCount TurretAttacks{"turret_attacks"};
+inline constexpr eng::WholeCount Arrows{"arrows"};
+inline constexpr eng::WholeCount ArrowHits{"arrow_hits"};  // arrows that hit the dragon
+inline constexpr eng::WholeCount RobotSeries{"robot_series"};
+inline constexpr eng::WholeCount Rockets{"rockets"};
+inline constexpr eng::WholeCount RocketBlasts{"rocket_blasts"};
+inline constexpr eng::WholeCount Bombs{"bombs"};  // weaving bombs launched
+inline constexpr eng::WholeCount MinesFired{"mines_fired"};
+inline constexpr eng::WholeCount MinesBlown{"mines_blown"};
+// Hits on the dragon by the class of the hazard that dealt them.
+inline constexpr eng::TallyCount HazardHits{"hazard_hits"};
+inline constexpr eng::WholeCount DronesBlown{"drones_blown"};
+inline constexpr eng::WholeCount RozneBroken{"rozne_broken"};  // small destructibles broken
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
@@ -102,7 +116,10 @@ inline constexpr eng::SummaryCounter kLine[] = {
     Records,         ReviveOffers, ReviveExpired, ReviveCoins,  ReviveVideo,
     X2Offers,        Machine,      Travels,       World,        ThemeChanges,
     Themed,          Planes,       PlanesMax,     Stains,       Puddles,
-    FieldPulses,     Scorches,     Frames,        GameSeconds,
+    FieldPulses,     Scorches,     TurretAttacks, Arrows,       ArrowHits,
+    RobotSeries,     Rockets,      RocketBlasts,  Bombs,        MinesFired,
+    MinesBlown,      HazardHits,   DronesBlown,   RozneBroken,  Frames,
+    GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

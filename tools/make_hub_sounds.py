@@ -14,6 +14,8 @@ import json
 import os
 import random
 
+import turret_sounds
+
 RNG = random.Random(8121)
 
 
@@ -248,7 +250,7 @@ EVENTS = {
     "Animal_AudioHurt": (["animal_hurt"], 0.9, 1.1),
     "EnemyPojazd_ExploSound": (["explo2", "Exp2"], 0.89, 1.22),
     "Life_Rozne_DethSound": (["Splash", "hit"], 0.89, 1.22),
-    "LotPtaka_Audio": (["drone_blast"], 0.9, 1.1),
+    "LotPtaka_AudioBid": (["drone_blast"], 0.9, 1.1),
     "BossCar_AudioDeth": (["boss_death"], 0.9, 1.0),
     "Zebranie_Bron": (["pickup_gun"], 0.95, 1.05),
     "Zebranie_Zycie": (["pickup_life"], 1.0, 1.0),
@@ -272,7 +274,11 @@ def main():
     ap.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", "assets"))
     a = ap.parse_args()
     made = kept = 0
-    for name, data in sounds().items():
+    every = sounds()
+    every.update(turret_sounds.sounds(dict(impact=impact, metal=metal, whoosh=whoosh,
+                                           sweep=sweep, click=click, voice=voice)))
+    EVENTS.update(turret_sounds.EVENTS)
+    for name, data in every.items():
         path = os.path.join(a.root, "sounds", name + ".json")
         if os.path.exists(path):
             kept += 1

@@ -35,6 +35,7 @@ import segment_props
 import segment_hazards
 import segment_enemy_zones
 import segment_pickups
+import segment_turrets
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -303,6 +304,7 @@ def segment(name):
     segment_fixtures.add(name, world, kind, top, length, content, points, spam_refs, used, ground)
     # last: it themes the ground as the fixtures left it and keeps clear of everything
     segment_hazards.dress(name, world, kind, top, length, content, used)
+    segment_turrets.place(name, world, kind, top, length, content, used)
     segment_enemy_zones.place(content)
 
     lewel = {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/AudioEvent.h"
-#include "director/Inventory.h"
 #include "core/KoloryBgClass.h"
-#include "director/Master.h"
-#include "director/PlayerManager.h"
 #include "core/StoreItemsClass.h"
 #include "core/WeaponClass.h"
+#include "director/Inventory.h"
+#include "director/Master.h"
+#include "director/PlayerManager.h"
 #include "opponents/Animal.h"
 #include "opponents/BossCar.h"
 #include "opponents/EnemyLife.h"
@@ -107,7 +107,7 @@ TEST_F(HubContent, EveryDefaultReferenceOfTheHubAndTheOpponentsLoads) {
       {"Animal.AudioRyk", bool(o->AddComponent<Animal>()->AudioRyk)},
       {"EnemyPojazd.ExploSound", bool(o->AddComponent<EnemyPojazd>()->ExploSound)},
       {"Life_Rozne.DethSound", bool(o->AddComponent<Life_Rozne>()->DethSound)},
-      {"LotPtaka.Audio", bool(o->AddComponent<LotPtaka>()->Audio)},
+      {"LotPtaka.AudioBid", bool(o->AddComponent<LotPtaka>()->AudioBid)},
       {"BossCar.AudioDeth", bool(o->AddComponent<BossCar>()->AudioDeth)},
   };
   for (const auto& [name, ok] : refs) EXPECT_TRUE(ok) << name;
