@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/RunCounters.h"
+#include "director/PlayerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunSummary.h"
 #include "platform/render/Renderer.h"
@@ -54,6 +55,8 @@ TEST_F(MenuFlow, InWorldTwoThePlanetsPulseAndScorchTheGround) {
   Flow().BtnPlayGame(nullptr);
   ASSERT_TRUE(RunUntil(
       engine, [] { return SmokJest(); }, 900));
+  // The planets are under test, not the dragon's luck with the hazards before them.
+  PlayerManager::instance->Niesmierelnyy = true;
   EXPECT_TRUE(RunUntil(
       engine,
       [] {
