@@ -76,6 +76,24 @@ inline constexpr eng::WholeCount PickDragon{"pick_dragon"};
 inline constexpr eng::WholeCount Bubbled{"bubbled"};  // enemies turned into bubbles
 inline constexpr eng::WholeCount Strikes{"strikes"};  // the finger dragon's lightning
 inline constexpr eng::WholeCount GiantBlasts{"giant_blasts"};
+// The vehicles: cars, vans, bikes and helicopters.
+// Vehicles spawned, by template name.
+inline constexpr eng::TallyCount Vehicles{"vehicles"};
+inline constexpr eng::WholeCount RacersHeld{"racers_held"};  // racers refused: one was in play
+inline constexpr eng::WholeCount CarStarts{"car_starts"};    // cars that set off
+inline constexpr eng::WholeCount Catchups{"catchups"};       // catch-up boosts heard
+inline constexpr eng::WholeCount CarHits{"car_hits"};
+// Damage stages played, by side: "front", "back", "middle".
+inline constexpr eng::TallyCount Stages{"stages"};
+inline constexpr eng::WholeCount Overlays{"overlays"};   // damage overlays shown
+inline constexpr eng::WholeCount PartsOff{"parts_off"};  // parts broken off
+// Vehicles wrecked, by template name.
+inline constexpr eng::TallyCount Wrecks{"wrecks"};
+inline constexpr eng::WholeCount CrewCorpses{"crew_corpses"};
+inline constexpr eng::WholeCount PassengersOut{"passengers_out"};
+inline constexpr eng::WholeCount HealthBars{"health_bars"};  // bars taken from the interface
+inline constexpr eng::WholeCount FlyersDown{"flyers_down"};
+inline constexpr eng::WholeCount Knockbacks{"knockbacks"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
@@ -93,7 +111,10 @@ inline constexpr eng::SummaryCounter kLine[] = {
     ReviveOffers,    ReviveExpired, ReviveCoins,   ReviveVideo,  X2Offers,
     Machine,         Travels,       World,         ThemeChanges, Themed,
     Planes,          PlanesMax,     Stains,        Puddles,      FieldPulses,
-    Scorches,        Frames,        GameSeconds,
+    Scorches,        Vehicles,      RacersHeld,    CarStarts,    Catchups,
+    CarHits,         Stages,        Overlays,      PartsOff,     Wrecks,
+    CrewCorpses,     PassengersOut, HealthBars,    FlyersDown,   Knockbacks,
+    Frames,          GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.
