@@ -3,10 +3,13 @@
 #include "core/AudioLinks.h"
 #include "core/EffectService.h"
 #include "core/ExtRandom.h"
+#include "core/HubLinks.h"
+#include "core/Layers.h"
 #include "core/LevelLinks.h"
 #include "core/PositionalSound.h"
 #include "core/RunCounters.h"
 #include "opponents/BossCar.h"
+#include "opponents/Car_Engin.h"
 #include "opponents/Car_Life.h"
 #include "opponents/NaEkranie.h"
 #include "opponents/OddajDoPuli.h"
@@ -21,6 +24,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/WheelJoint2D.h"
 
 REGISTER_COMPONENT(Car_);
 
@@ -39,16 +43,56 @@ void Car_::Fields(eng::FieldVisitor& v) {
   v("Flip", Flip);
   v("Boos", Boos);
   v("Intro", Intro);
+  v("KolaObj", KolaObj);
+  v("Kola", Kola);
+  v("FallowWhills", FallowWhills);
+  v("Car_EnginSkr", Car_EnginSkr);
+  v("DoWylPoZabiciu", DoWylPoZabiciu);
+  v("DoWlaczPoZabiciu", DoWlaczPoZabiciu);
+  v("ExploSound", ExploSound);
 }
 
 void Car_::Awake() {
   if (!Rig) Rig = GetComponent<eng::Rigidbody2D>();
   if (!CarLifeSkr) CarLifeSkr = GetComponent<Car_Life>();
+  MyLayer = gameObject().layer();
+  myTag = gameObject().tag();
+  for (auto& k : KolaObj) {
+    LokPozKolLista.push_back(k ? transform().InverseTransformPoint(k->transform().position())
+                               : eng::Vec3{});
+  }
+  // Joints left out of the list are the car's own, in their order on it.
+  if (Kola.empty()) {
+    for (eng::WheelJoint2D* j : gameObject().GetComponents<eng::WheelJoint2D>())
+      Kola.emplace_back(j);
+  }
+  if (Car_EnginSkr) {
+    for (auto& j : Kola) Car_EnginSkr->wheelsJ.push_back(j);
+  }
+}
+
+void Car_::SprawdzKola() {
+  for (size_t i = 0; i < Kola.size(); ++i) {
+    if (eng::WheelJoint2D* j = Kola[i].get()) j->SetEnabled(true);
+  }
+  for (size_t i = 0; i < KolaObj.size() && i < LokPozKolLista.size(); ++i) {
+    eng::GameObject* k = KolaObj[i].get();
+    if (!k) continue;
+    k->transform().SetPosition(transform().TransformPoint(LokPozKolLista[i]));
+    if (auto* rig = k->GetComponent<eng::Rigidbody2D>()) {
+      rig->SetVelocity({0, 0});
+      rig->SetAngularVelocity(0);
+    }
+  }
+  for (auto& o : FallowWhills) {
+    if (o) o->SetActive(true);
+  }
 }
 
 void Car_::OnEnable() { Zabity = false; }
 
 void Car_::OnSpawned() {
+  eng::RunSummary::Add(RunCounters::Vehicles, gameObject().name(), 1);
   Zabity = Back = Front = Middle = false;
   if (MyKol) {
     MyKol->SetEnabled(true);
@@ -59,6 +103,18 @@ void Car_::OnSpawned() {
     Rig->SetVelocity({0, 0});
     Rig->SetAngularVelocity(0);
   }
+  SprawdzKola();
+  gameObject().SetLayer(MyLayer);
+  gameObject().SetTag(myTag);
+  for (auto& k : KolaObj) {
+    if (k) k->SetLayer(MyLayer);
+  }
+  for (auto& o : DoWylPoZabiciu) {
+    if (o) o->SetActive(true);
+  }
+  for (auto& o : DoWlaczPoZabiciu) {
+    if (o) o->SetActive(false);
+  }
 }
 
 void Car_::Dostall(float moc, eng::Vec2 Poz) {
@@ -68,7 +124,7 @@ void Car_::Dostall(float moc, eng::Vec2 Poz) {
   if (EffectService* e = EffectService::instance) e->ExplodSpamSmall(gdzie);
   DzwiekUderzenia();
   if (Anim) StronaUderzenia(gdzie);
-  if (!CarLifeSkr || !LevelLinks::JestLewelMenager() ||
+  if (!CarLifeSkr || !LevelLinks::JestSpamWorld() ||
       !NaEkranie::PrawoOdLewejKrawedzi(transform().position().x, 1))
     return;
   CarLifeSkr->SetLife(CarLifeSkr->Life() - moc);
@@ -148,10 +204,75 @@ void Car_::DzwiekUderzenia() {
 }
 
 void Car_::Zabij() {
-  if (Zabity) return;
-  Zabity = true;
+  if (!Zabity) Rozbij();
+  for (auto& o : DoWylPoZabiciu) {
+    if (o) o->SetActive(false);
+  }
+  for (auto& o : DoWlaczPoZabiciu) {
+    if (o) o->SetActive(true);
+  }
+}
+
+void Car_::Rozbij() {
   eng::RunSummary::Add(RunCounters::Wrecks, gameObject().name(), 1);
-  AudioLinks::Audio4FromString("hit", 1, 1);
+  for (auto& j : Kola) {
+    if (eng::WheelJoint2D* w = j.get()) w->SetEnabled(false);
+  }
+  for (auto& k : KolaObj) {
+    if (!k) continue;
+    if (auto* rig = k->GetComponent<eng::Rigidbody2D>()) {
+      rig->SetVelocity({static_cast<float>(eng::Random::Range(5, 10)),
+                        static_cast<float>(eng::Random::Range(5, 10))});
+    }
+  }
+  for (auto& o : FallowWhills) {
+    if (o) o->SetActive(false);
+  }
+  EffectService* fx = EffectService::instance;
+  if (fx) {
+    fx->SpamComboGui(transform().position());
+    if (!KolaObj.empty() && KolaObj[0])
+      fx->SpamFireSmoke(KolaObj[0]->transform().position(), &transform(), 3);
+  }
+  if (!ExploSound.empty()) {
+    AudioLinks::Audio4S(
+        eng::AudioSystem::Get().LoadClip(ExtRandom<std::string>::Choice(ExploSound)),
+        eng::Random::Range(0.89f, 1.22f), Glosnosc());
+  }
+  HubLinks::ProKamShake(1);
+  StartSequence(WlaczAnimRozw());
+  Zabity = true;
+  if (fx) {
+    for (int i = 0; i < 3; ++i) fx->DymSpam(transform().position(), 1, 10, {0, 0, 0, 1});
+  }
+  if (Car_EnginSkr) Car_EnginSkr->Zabij();
+  gameObject().SetLayer(Layers::Debris.number);
+  for (auto& k : KolaObj) {
+    if (k) k->SetLayer(Layers::Neutral.number);
+  }
+  gameObject().SetTag("K");
+  if (Rig) {
+    Rig->AddForce({0, 20}, eng::ForceMode2D::Impulse);
+    Rig->AddTorque(static_cast<float>(eng::Random::Range(-50, 50)), eng::ForceMode2D::Impulse);
+  }
+  if (fx) fx->ExplodSpam(transform().position());
+}
+
+float Car_::Glosnosc() const {
+  PositionalSound* m = PositionalSound::instance;
+  return m ? m->OdlVel(transform().position()) : 1.0f;
+}
+
+eng::Sequence Car_::WlaczAnimRozw() {
+  RozwalFront(transform().position());
+  co_await eng::NextFrame();
+  RozwalBack(transform().position());
+  co_await eng::NextFrame();
+  RozwalMiddle();
+  if (MyKol) {
+    MyKol->SetEnabled(false);
+    if (KoliderRozw) KoliderRozw->SetEnabled(true);
+  }
 }
 
 void Car_::Usun() {

@@ -14,13 +14,18 @@
 #include "platform/core/Math.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
 
 namespace eng {
 class Animator;
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
+class Transform;
+class WheelJoint2D;
 }  // namespace eng
 class BossCar;
+class Car_Engin;
 class Car_Life;
 
 class Car_ : public eng::Component {
@@ -35,8 +40,17 @@ class Car_ : public eng::Component {
   eng::Ref<eng::Animator> Anim;           // the stage animations "Reset", "Front", "Back", "Middle"
   eng::Ref<eng::Collider2D> MyKol;        // the whole shape
   eng::Ref<eng::Collider2D> KoliderRozw;  // the crumpled shape
-  float Wyrzymalosc = 15;                 // impact speed that crumples the struck side
-  bool Flip = false;                      // the art faces the other way
+  std::vector<eng::Ref<eng::GameObject>> KolaObj;       // the wheels
+  std::vector<eng::Ref<eng::WheelJoint2D>> Kola;        // their joints, handed to the drive
+  std::vector<eng::Ref<eng::GameObject>> FallowWhills;  // mudguards that follow the wheels
+  eng::Ref<Car_Engin> Car_EnginSkr;
+  std::vector<eng::Ref<eng::GameObject>> DoWylPoZabiciu;    // on while alive
+  std::vector<eng::Ref<eng::GameObject>> DoWlaczPoZabiciu;  // on once wrecked
+  std::vector<std::string> ExploSound;
+  int MyLayer = 0;
+  std::string myTag;
+  float Wyrzymalosc = 15;  // impact speed that crumples the struck side
+  bool Flip = false;       // the art faces the other way
   bool Boos = false;
   bool Intro = false;
   bool Zabity = false;
@@ -65,4 +79,10 @@ class Car_ : public eng::Component {
 
  private:
   void DzwiekUderzenia();
+  void SprawdzKola();
+  void Rozbij();
+  float Glosnosc() const;
+  eng::Sequence WlaczAnimRozw();
+
+  std::vector<eng::Vec3> LokPozKolLista;  // each wheel's place in the car, saved at creation
 };

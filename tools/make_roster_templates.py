@@ -228,6 +228,9 @@ def muzzle_smoke():
 
 def racer(path):
     w = world_of(path)
+    name = os.path.basename(path)
+    if name == "CarRunZOMBIE":
+        return vehicles.sedan(name, VEHICLE_LAYER)
     parts = [(0, 0.7, 3.2, 0.8, "#b83a2a"), (0.3, 1.3, 1.6, 0.5, "#d86a50"),
              (-1.0, 0.25, 0.6, 0.5, "#222222"), (1.0, 0.25, 0.6, 0.5, "#222222")]
     name = os.path.basename(path)

@@ -76,3 +76,80 @@ def mini_prel():
                 {"type": "UILabel", "text": "100%", "fontSize": 20, "color": "#ffffff",
                  "depth": 22, "effectStyle": 2, "effectColor": "#000000"}]},
         ]}}
+
+
+# A racer at full drive (SpeetSet, degrees per second on wheels of radius WHEEL_R) runs
+# about 25 units/s, ahead of a dragon at 22; at half drive about 12.5, so it falls back;
+# the catch-up boost adds some 10 more for a car pushed to the left edge.
+WHEEL_R = 0.4
+SEDAN_TUNING = {"SpeetSet": 3600, "ExtraSpeedSet": 1500, "SetMaxVel": 28,
+                "JakSzybkoWytracaExtrSp": 80, "OdlWhenRun": 4.5, "WhenStop": 0.7,
+                "NaEkrKiedyZaczZwalnia": 0.62}
+SEDAN = [  # rusty red sedan, a zombie at the wheel with one arm out of the window
+    (0, 0.75, 3.4, 0.7, "#9a3a22"), (0.2, 1.3, 1.8, 0.5, "#b0492c"),
+    (0.65, 1.3, 0.6, 0.36, "#a8c0c8"), (-0.25, 1.3, 0.6, 0.36, "#a8c0c8"),
+    (-0.25, 1.32, 0.28, 0.3, "#7aa05a"), (-0.55, 1.05, 0.5, 0.12, "#7aa05a"),
+    (-1.6, 0.8, 0.2, 0.2, "#ffe08a"), (1.62, 0.8, 0.16, 0.2, "#c02010"),
+    (-0.8, 0.62, 0.5, 0.16, "#6a2a18"), (0.7, 0.9, 0.4, 0.12, "#6a2a18"),
+]
+
+
+def _mesh(parts, order=0):
+    verts, cols, tris = [], [], []
+    for cx, cy, w, h, c in parts:
+        b = len(verts)
+        x0, x1, y0, y1 = cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2
+        verts += [[round(x0, 2), round(y0, 2)], [round(x1, 2), round(y0, 2)],
+                  [round(x1, 2), round(y1, 2)], [round(x0, 2), round(y1, 2)]]
+        cols += [c] * 4
+        tris += [b, b + 1, b + 2, b, b + 2, b + 3]
+    return {"type": "MeshRenderer2D", "sortingLayer": "Characters", "sortingOrder": order,
+            "vertices": verts, "colors": cols, "triangles": tris}
+
+
+def _wheel(car, name, x, layer):
+    return {"name": name, "position": [x, WHEEL_R, 0], "layer": layer, "tag": "O",
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1.5, "angularDrag": 0.05},
+                {"type": "CircleCollider2D", "radius": WHEEL_R, "friction": 1.2},
+                _mesh([(0, 0, 0.8, 0.8, "#1c1c1c"), (0, 0, 0.36, 0.36, "#8a8a8a")], 6),
+                {"type": "OponaSkr", "CarSkr": {"ref": car}}]}
+
+
+def _joint(car, wheel, x):
+    return {"type": "WheelJoint2D", "connectedBody": {"ref": car + "/" + wheel},
+            "anchor": [x, WHEEL_R], "connectedAnchor": [0, 0],
+            "autoConfigureConnectedAnchor": False, "useMotor": True,
+            "motor": {"motorSpeed": 0, "maxMotorTorque": 1000},
+            "suspension": {"frequency": 5, "dampingRatio": 0.7, "angle": 90},
+            "breakForce": 100000}
+
+
+def sedan(name, layer, life=3):
+    """A racer on two motored wheels: the body is a trigger the dragon rams through, the
+    wheels carry it on the ground."""
+    engine = {"type": "Car_Engin", "Rig": {"ref": name}}
+    engine.update(SEDAN_TUNING)
+    tpl = {"object": {
+        "name": name, "layer": layer, "tag": "Car",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 12, "gravityScale": 1, "linearDrag": 0.1,
+             "angularDrag": 3},
+            {"type": "BoxCollider2D", "size": [3.4, 1.2], "offset": [0, 1.0],
+             "isTrigger": True},
+            _mesh(SEDAN, 4),
+            _joint(name, "KoloT", 1.1), _joint(name, "KoloP", -1.1),
+            {"type": "Car_Life", "CarLife": life},
+            {"type": "Car_", "Rig": {"ref": name}, "CarLifeSkr": {"ref": name},
+             "Car_EnginSkr": {"ref": name},
+             "KolaObj": [{"ref": name + "/KoloT"}, {"ref": name + "/KoloP"}]},
+            engine,
+        ],
+        "children": [_wheel(name, "KoloT", 1.1, layer), _wheel(name, "KoloP", -1.1, layer)],
+    }}
+    return add_life_parts(tpl, 2.2, CAR_OVERLAYS)
+
+
+def spawner(path, delay):
+    """A delayed spawner of `path` for a segment."""
+    return {"type": "SpamObiekt", "Obiekt": path, "TimeOpoz": round(delay, 2)}
