@@ -171,6 +171,9 @@ eng::Sequence Car_Engin::StopE() {
     AudioLinks::Audio1FromString("opona2", eng::Random::Range(0.89f, 1.23f),
                                  Glosnosc(transform().position()));
   }
+  // The first look for the dragon comes a frame later, so a car stopped at the stop
+  // line with the dragon close does not start and stop again within one frame.
+  co_await eng::NextFrame();
   while (loop_.Jest(State::Stop)) {
     speed = 0;
     Silnik(speedSmoth, kMomentHamulca);

@@ -286,7 +286,8 @@ def segment(name):
         world, kind, top, length, random.Random(zlib.crc32((name + "/props").encode("utf-8"))),
         [p["position"][0] for p in points if p["name"].startswith("Bud_")], busy)
     points += street
-    racers, racers_used = segment_vehicles.spawners(name, world, kind, length, top, height_at)
+    racers, racers_used = segment_vehicles.spawners(
+        name, world, kind, length, top, height_at, [p["position"][0] for p in street])
     points += racers
     used += [u for u in racers_used if u not in used]
     spam_refs += [ref(name, "Kontener/Punkty/" + p["name"]) for p in street]
