@@ -20,6 +20,8 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/PoolManager.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
@@ -50,11 +52,18 @@ void Car_::Fields(eng::FieldVisitor& v) {
   v("DoWylPoZabiciu", DoWylPoZabiciu);
   v("DoWlaczPoZabiciu", DoWlaczPoZabiciu);
   v("ExploSound", ExploSound);
+  v("KierowcaObj", KierowcaObj);
+  v("DethKierowcaDoZesp", DethKierowcaDoZesp);
+  v("DethSkinName", DethSkinName);
 }
 
 void Car_::Awake() {
   if (!Rig) Rig = GetComponent<eng::Rigidbody2D>();
   if (!CarLifeSkr) CarLifeSkr = GetComponent<Car_Life>();
+  if (DethKierowcaDoZesp.size() < KierowcaObj.size() || DethSkinName.size() < KierowcaObj.size()) {
+    eng::Log::Info("Car_: '", gameObject().name(), "' names ", KierowcaObj.size(),
+                   " riders but not a corpse and a skin for each; the rest stay in the wreck");
+  }
   MyLayer = gameObject().layer();
   myTag = gameObject().tag();
   for (auto& k : KolaObj) {
@@ -108,6 +117,9 @@ void Car_::OnSpawned() {
   gameObject().SetTag(myTag);
   for (auto& k : KolaObj) {
     if (k) k->SetLayer(MyLayer);
+  }
+  for (auto& k : KierowcaObj) {
+    if (k) k->gameObject().SetActive(true);
   }
   for (auto& o : DoWylPoZabiciu) {
     if (o) o->SetActive(true);
@@ -234,6 +246,7 @@ void Car_::Rozbij() {
     if (!KolaObj.empty() && KolaObj[0])
       fx->SpamFireSmoke(KolaObj[0]->transform().position(), &transform(), 3);
   }
+  ZabijZaloge();
   if (!ExploSound.empty()) {
     AudioLinks::Audio4S(
         eng::AudioSystem::Get().LoadClip(ExtRandom<std::string>::Choice(ExploSound)),
@@ -256,6 +269,35 @@ void Car_::Rozbij() {
     Rig->AddTorque(static_cast<float>(eng::Random::Range(-50, 50)), eng::ForceMode2D::Impulse);
   }
   if (fx) fx->ExplodSpam(transform().position());
+}
+
+// The riders fly out as corpses, each worth one more brain.
+void Car_::ZabijZaloge() {
+  eng::SpawnPool* pool = eng::Pools().Get("P");
+  for (size_t i = 0; i < KierowcaObj.size(); ++i) {
+    eng::Transform* k = KierowcaObj[i].get();
+    if (!k || !k->gameObject().activeSelf()) continue;
+    if (i >= DethKierowcaDoZesp.size() || i >= DethSkinName.size()) break;
+    k->gameObject().SetActive(false);
+    const eng::Vec3 at = k->position();
+    HubLinks::UstawDethSkinName(DethSkinName[i]);
+    if (eng::GameObject* trup =
+            pool ? pool->Spawn(DethKierowcaDoZesp[i], at, eng::Quat::identity()) : nullptr) {
+      eng::RunSummary::Add(RunCounters::CrewCorpses, 1);
+      pool->Despawn(trup, 6);
+      if (auto* rig = trup->GetComponent<eng::Rigidbody2D>()) {
+        rig->SetVelocity({static_cast<float>(eng::Random::Range(15, 25)),
+                          static_cast<float>(eng::Random::Range(20, 25))});
+      }
+    }
+    if (AudioLinks::JestAudioManager()) {
+      PositionalSound* m = PositionalSound::instance;
+      const float vol = 2 * (m ? m->OdlVel(at) : 1.0f);
+      if (m) AudioLinks::Audio2S(m->DethEnemySound(), eng::Random::Range(0.89f, 1.22f), vol);
+      AudioLinks::Audio3FromString("hit", eng::Random::Range(0.89f, 1.22f), vol);
+    }
+    if (EffectService* fx = EffectService::instance) fx->SpamComboGui(at);
+  }
 }
 
 float Car_::Glosnosc() const {

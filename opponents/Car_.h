@@ -47,6 +47,9 @@ class Car_ : public eng::Component {
   std::vector<eng::Ref<eng::GameObject>> DoWylPoZabiciu;    // on while alive
   std::vector<eng::Ref<eng::GameObject>> DoWlaczPoZabiciu;  // on once wrecked
   std::vector<std::string> ExploSound;
+  std::vector<eng::Ref<eng::Transform>> KierowcaObj;  // driver and passengers drawn in the car
+  std::vector<eng::TemplateRef> DethKierowcaDoZesp;   // the corpse of each
+  std::vector<std::string> DethSkinName;              // the skin each corpse wears
   int MyLayer = 0;
   std::string myTag;
   float Wyrzymalosc = 15;  // impact speed that crumples the struck side
@@ -81,6 +84,7 @@ class Car_ : public eng::Component {
   void DzwiekUderzenia();
   void SprawdzKola();
   void Rozbij();
+  void ZabijZaloge();
   float Glosnosc() const;
   eng::Sequence WlaczAnimRozw();
 

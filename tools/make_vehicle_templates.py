@@ -88,10 +88,14 @@ SEDAN_TUNING = {"SpeetSet": 3600, "ExtraSpeedSet": 1500, "SetMaxVel": 28,
 SEDAN = [  # rusty red sedan, a zombie at the wheel with one arm out of the window
     (0, 0.75, 3.4, 0.7, "#9a3a22"), (0.2, 1.3, 1.8, 0.5, "#b0492c"),
     (0.65, 1.3, 0.6, 0.36, "#a8c0c8"), (-0.25, 1.3, 0.6, 0.36, "#a8c0c8"),
-    (-0.25, 1.32, 0.28, 0.3, "#7aa05a"), (-0.55, 1.05, 0.5, 0.12, "#7aa05a"),
     (-1.6, 0.8, 0.2, 0.2, "#ffe08a"), (1.62, 0.8, 0.16, 0.2, "#c02010"),
     (-0.8, 0.62, 0.5, 0.16, "#6a2a18"), (0.7, 0.9, 0.4, 0.12, "#6a2a18"),
 ]
+
+
+DRIVER = [(0, 0, 0.28, 0.3, "#7aa05a"), (-0.3, -0.27, 0.5, 0.12, "#7aa05a"),
+          (0.04, 0.03, 0.06, 0.06, "#d02010")]
+DRIVER_CORPSE = "A_Pref/Zombie/Trupy/TrupImpr"
 
 
 def _mesh(parts, order=0):
@@ -142,10 +146,14 @@ def sedan(name, layer, life=3):
             {"type": "Car_Life", "CarLife": life},
             {"type": "Car_", "Rig": {"ref": name}, "CarLifeSkr": {"ref": name},
              "Car_EnginSkr": {"ref": name},
-             "KolaObj": [{"ref": name + "/KoloT"}, {"ref": name + "/KoloP"}]},
+             "KolaObj": [{"ref": name + "/KoloT"}, {"ref": name + "/KoloP"}],
+             "KierowcaObj": [{"ref": name + "/Kierowca"}],
+             "DethKierowcaDoZesp": [DRIVER_CORPSE], "DethSkinName": ["Zombie1"]},
             engine,
         ],
-        "children": [_wheel(name, "KoloT", 1.1, layer), _wheel(name, "KoloP", -1.1, layer)],
+        "children": [_wheel(name, "KoloT", 1.1, layer), _wheel(name, "KoloP", -1.1, layer),
+                     {"name": "Kierowca", "position": [-0.25, 1.32, 0],
+                      "components": [_mesh(DRIVER, 5)]}],
     }}
     return add_life_parts(tpl, 2.2, CAR_OVERLAYS)
 
