@@ -25,6 +25,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 
@@ -45,6 +46,7 @@ void Car_::Fields(eng::FieldVisitor& v) {
   v("Flip", Flip);
   v("Boos", Boos);
   v("Intro", Intro);
+  v("Przyzczepiony", Przyzczepiony);
   v("KolaObj", KolaObj);
   v("Kola", Kola);
   v("FallowWhills", FallowWhills);
@@ -147,6 +149,50 @@ void Car_::Dostall(float moc, eng::Vec2 Poz) {
   } else {
     BossCarSkr->Zabity();
     if (CarLifeSkr->PrelSkr) CarLifeSkr->PrelSkr->gameObject().SetActive(false);
+  }
+}
+
+bool Car_::Uderzenie(int layer, float a) const {
+  eng::Transform* prawa = LevelLinks::KrawedzObrazuR();
+  const bool naEkranie = prawa && transform().position().x < prawa->position().x;
+  if (layer == Layers::DragonBody.number) return a > 4;
+  if (layer == Layers::Metal.number || layer == Layers::DragonSecond.number ||
+      layer == Layers::Debris.number)
+    return a > 7 && naEkranie;
+  if (layer == Layers::Ground.number) return !Boos && !Przyzczepiony && a > 7 && naEkranie;
+  return false;
+}
+
+void Car_::OnCollisionEnter2D(eng::Collision2D& collision) {
+  const float a = collision.relativeVelocity().magnitude();
+  const bool punkty = collision.contactCount() > 0;
+  const eng::Vec2 pierwszy = punkty ? collision.GetContact(0).point : eng::Vec2{0, 0};
+  if (a > 2 && AudioLinks::JestAudioManager()) DzwiekKontaktu(a);
+  if (Zabity && a > 3 && punkty) {
+    if (EffectService* fx = EffectService::instance)
+      fx->SkrawkiSpam({pierwszy.x, pierwszy.y, 0}, 4, {0, 0, 0, 1});
+  }
+  eng::Collider2D* inny = collision.collider();
+  if (!inny || !Uderzenie(inny->gameObject().layer(), a)) return;
+  // A contact without points hits at the world's origin, as it always has.
+  const eng::Vec3 Poz{pierwszy.x, pierwszy.y, 0};
+  if (punkty && a > Wyrzymalosc) StronaUderzenia(Poz);
+  if (a > 15) {
+    RozwalBack(Poz);
+    RozwalFront(Poz);
+    RozwalMiddle();
+    Dostall(1, pierwszy);
+  }
+}
+
+void Car_::DzwiekKontaktu(float a) {
+  const float vol = a / 40 * Glosnosc();
+  if (MetalSoudEv) {
+    if (eng::AudioSource* s = AudioLinks::Audio1Source()) MetalSoudEv->Play(*s, vol);
+  } else if (!MetalSound.empty()) {
+    AudioLinks::Audio1S(
+        eng::AudioSystem::Get().LoadClip(ExtRandom<std::string>::Choice(MetalSound)),
+        eng::Random::Range(0.89f, 1.22f), vol);
   }
 }
 

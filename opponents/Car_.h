@@ -19,6 +19,7 @@
 namespace eng {
 class Animator;
 class Collider2D;
+class Collision2D;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -56,6 +57,7 @@ class Car_ : public eng::Component {
   bool Flip = false;       // the art faces the other way
   bool Boos = false;
   bool Intro = false;
+  bool Przyzczepiony = false;  // towed or carried by another car
   bool Zabity = false;
   bool Back = false;
   bool Front = false;
@@ -78,12 +80,16 @@ class Car_ : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void OnSpawned() override;
+  void OnCollisionEnter2D(eng::Collision2D& collision) override;
   static void Methods(eng::MethodTable& t);
 
  private:
   void DzwiekUderzenia();
+  void DzwiekKontaktu(float a);
   void SprawdzKola();
   void Rozbij();
+  // Whether a hard contact at speed `a` with a body on `layer` counts as a hit.
+  bool Uderzenie(int layer, float a) const;
   void ZabijZaloge();
   float Glosnosc() const;
   eng::Sequence WlaczAnimRozw();

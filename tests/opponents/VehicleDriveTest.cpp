@@ -2,15 +2,19 @@
 // rule of the segments' spawners.
 #include <gtest/gtest.h>
 
+#include "core/Layers.h"
 #include "core/LevelLinks.h"
 #include "core/RunCounters.h"
 #include "director/SpamWorld.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Engin.h"
+#include "opponents/Car_Life.h"
 #include "opponents/SpamObiekt.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "player/Player.h"
 #include "tests/director/FlowFixture.h"
 
@@ -61,6 +65,49 @@ TEST_F(VehicleDrive, AHitCrumplesTheSideItStruckStrictlyBeyondHalfAUnit) {
     EXPECT_EQ(car->Front, c.front) << c.x << " flip " << c.flip;
     EXPECT_EQ(car->Back, c.back) << c.x << " flip " << c.flip;
     EXPECT_EQ(car->Middle, c.middle) << c.x << " boss " << c.boss;
+  }
+}
+
+TEST_F(VehicleDrive, HardContactsCrumpleAndCostLifeByLayerSpeedAndPlace) {
+  eng::Transform* prawa = LevelLinks::KrawedzObrazuR();
+  ASSERT_TRUE(prawa);
+  const float ekran = prawa->position().x - 5;  // left of the right edge
+  struct Case {
+    int layer;
+    float speed, x, wyrzymalosc;
+    bool points, boss;
+    bool side, all;  // the struck side crumpled; all three stages and a life lost
+  } cases[] = {
+      {Layers::Metal.number, 8, ekran + 10, 15, true, false, false, false},
+      {Layers::Metal.number, 8, ekran, 7, true, false, true, false},
+      {Layers::DragonBody.number, 4.5f, ekran + 10, 4, true, false, true, false},
+      {Layers::DragonBody.number, 4, ekran, 4, true, false, false, false},
+      {Layers::DragonBody.number, 15, ekran, 15, true, false, false, false},
+      {Layers::DragonBody.number, 16, ekran, 15, true, false, true, true},
+      {Layers::DragonBody.number, 16, ekran, 15, false, false, false, true},
+      {Layers::Ground.number, 16, ekran, 15, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    Car_* car = Car(false, c.boss);
+    car->transform().SetPosition({c.x, 0, 0});
+    car->Wyrzymalosc = c.wyrzymalosc;
+    auto* self = car->gameObject().AddComponent<eng::BoxCollider2D>();
+    Car_Life* life = car->gameObject().AddComponent<Car_Life>();
+    life->CarLife = 5;
+    life->SetLife(5);
+    car->CarLifeSkr = life;
+    eng::GameObject* inny = eng::CreateGameObject("Inny");
+    inny->SetLayer(c.layer);
+    auto* kol = inny->AddComponent<eng::BoxCollider2D>();
+    eng::ContactPoint2D punkt{};
+    punkt.point = {c.x + 1, 0.5f};  // the car's back
+    eng::Collision2D hit(self, kol, c.points ? std::span(&punkt, 1) : std::span(&punkt, 0),
+                         {-c.speed, 0});
+    car->OnCollisionEnter2D(hit);
+    SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.speed);
+    EXPECT_EQ(car->Back, c.side || c.all);
+    EXPECT_EQ(car->Middle, c.all);
+    EXPECT_NEAR(life->Life(), c.all ? 4 : 5, 1e-4);
   }
 }
 
