@@ -9,12 +9,14 @@
 #include "opponents/Car_.h"
 #include "opponents/Car_Engin.h"
 #include "opponents/Car_Life.h"
+#include "opponents/EnemyPojazd.h"
 #include "opponents/SpamObiekt.h"
 #include "platform/core/PoolManager.h"
 #include "platform/core/SpawnPool.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "player/Player.h"
 #include "tests/director/FlowFixture.h"
 
@@ -109,6 +111,35 @@ TEST_F(VehicleDrive, HardContactsCrumpleAndCostLifeByLayerSpeedAndPlace) {
     EXPECT_EQ(car->Middle, c.all);
     EXPECT_NEAR(life->Life(), c.all ? 4 : 5, 1e-4);
   }
+}
+
+TEST_F(VehicleDrive, AFlyerLeavesThePlayListHoweverItGoesAndCrashesOnce) {
+  LevelLinks::ListaTrans* latajacy = LevelLinks::LatajacyWGrze();
+  ASSERT_TRUE(latajacy);
+  auto flyer = [&] {
+    eng::GameObject* o = eng::CreateGameObject("Helikopter");
+    o->SetLayer(Layers::Vehicles.number);
+    o->AddComponent<eng::Rigidbody2D>();
+    Car_Life* life = o->AddComponent<Car_Life>();
+    life->CarLife = 1;
+    life->SetLife(1);
+    EnemyPojazd* e = o->AddComponent<EnemyPojazd>();
+    latajacy->emplace_back(&o->transform());
+    return e;
+  };
+  EnemyPojazd* zywy = flyer();
+  zywy->gameObject().SetActive(false);
+  EXPECT_TRUE(latajacy->empty()) << "despawned alive, it is out of play too";
+
+  EnemyPojazd* e = flyer();
+  const int64_t przed = eng::RunSummary::Get(RunCounters::FlyersDown);
+  e->Zabij();
+  e->Zabij();
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::FlyersDown), przed + 1);
+  EXPECT_EQ(e->gameObject().layer(), Layers::Debris.number);
+  EXPECT_EQ(e->gameObject().tag(), "K");
+  EXPECT_FLOAT_EQ(e->Rig->gravityScale(), 6) << "it falls";
+  EXPECT_TRUE(latajacy->empty());
 }
 
 TEST_F(VehicleDrive, AWaitingCarSetsOffOnlyWithinItsDistanceOrOnceOvertaken) {
