@@ -56,6 +56,8 @@ void UstawPozOfEnd(eng::Vec3 poz);
 eng::Vec3 PozStart();
 // Metres run in this run.
 float Dystans();
+// The racer held in play at a time; nullptr without the streamer.
+ListaTrans* ListaCarScigaczy();
 // The left screen-edge marker; nullptr without it.
 eng::Transform* KrawedzObrazuL();
 // The right screen-edge marker; nullptr without it.

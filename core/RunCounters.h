@@ -98,28 +98,48 @@ inline constexpr eng::WholeCount MinesBlown{"mines_blown"};
 inline constexpr eng::TallyCount HazardHits{"hazard_hits"};
 inline constexpr eng::WholeCount DronesBlown{"drones_blown"};
 inline constexpr eng::WholeCount RozneBroken{"rozne_broken"};  // small destructibles broken
+// The vehicles: cars, vans, bikes and helicopters.
+// Vehicles spawned, by template name.
+inline constexpr eng::TallyCount Vehicles{"vehicles"};
+inline constexpr eng::WholeCount RacersHeld{"racers_held"};  // racers refused: one was in play
+inline constexpr eng::WholeCount CarStarts{"car_starts"};    // cars that set off
+inline constexpr eng::WholeCount Catchups{"catchups"};       // catch-up boosts heard
+inline constexpr eng::WholeCount CarHits{"car_hits"};
+// Damage stages played, by side: "front", "back", "middle".
+inline constexpr eng::TallyCount Stages{"stages"};
+inline constexpr eng::WholeCount Overlays{"overlays"};   // damage overlays shown
+inline constexpr eng::WholeCount PartsOff{"parts_off"};  // parts broken off
+// Vehicles wrecked, by template name.
+inline constexpr eng::TallyCount Wrecks{"wrecks"};
+inline constexpr eng::WholeCount CrewCorpses{"crew_corpses"};
+inline constexpr eng::WholeCount PassengersOut{"passengers_out"};
+inline constexpr eng::WholeCount HealthBars{"health_bars"};  // bars taken from the interface
+inline constexpr eng::WholeCount FlyersDown{"flyers_down"};
+inline constexpr eng::WholeCount Knockbacks{"knockbacks"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,       Revives,       Modes,        Runs,
-    Distance,        Jumps,        Underground,   Stalls,       SegmentsPlaced,
-    SegmentsRemoved, Collapsed,    Broken,        Blasts,       Decals,
-    Safes,           DragonBombs,  RammedEnemies, RammedCars,   RammedFlyers,
-    RammedAnimals,   Kills,        Corpses,       Hats,         Culled,
-    Brains,          EnemyShots,   DragonHits,    Coins,        BlueCoins,
-    PerfectJumps,    JumpRewards,  LavaBoosts,    Crates,       Pickups,
-    PickLife,        PickMagnet,   PickBubble,    PickMedal,    PickGun,
-    PickCoins,       PickDragon,   Bubbled,       Strikes,      GiantBlasts,
-    Shots,           Hits,         Reloads,       PickupGuns,   Castles,
-    Bulbs,           Results,      BankedCoins,   BankedBrains, BankedBulbs,
-    Records,         ReviveOffers, ReviveExpired, ReviveCoins,  ReviveVideo,
-    X2Offers,        Machine,      Travels,       World,        ThemeChanges,
-    Themed,          Planes,       PlanesMax,     Stains,       Puddles,
-    FieldPulses,     Scorches,     TurretAttacks, Arrows,       ArrowHits,
-    RobotSeries,     Rockets,      RocketBlasts,  Bombs,        MinesFired,
-    MinesBlown,      HazardHits,   DronesBlown,   RozneBroken,  Frames,
-    GameSeconds,
+    SlowMo,          Deaths,        Revives,       Modes,        Runs,
+    Distance,        Jumps,         Underground,   Stalls,       SegmentsPlaced,
+    SegmentsRemoved, Collapsed,     Broken,        Blasts,       Decals,
+    Safes,           DragonBombs,   RammedEnemies, RammedCars,   RammedFlyers,
+    RammedAnimals,   Kills,         Corpses,       Hats,         Culled,
+    Brains,          EnemyShots,    DragonHits,    Coins,        BlueCoins,
+    PerfectJumps,    JumpRewards,   LavaBoosts,    Crates,       Pickups,
+    PickLife,        PickMagnet,    PickBubble,    PickMedal,    PickGun,
+    PickCoins,       PickDragon,    Bubbled,       Strikes,      GiantBlasts,
+    Shots,           Hits,          Reloads,       PickupGuns,   Castles,
+    Bulbs,           Vehicles,      RacersHeld,    CarStarts,    Catchups,
+    CarHits,         Stages,        Overlays,      PartsOff,     Wrecks,
+    CrewCorpses,     PassengersOut, HealthBars,    FlyersDown,   Knockbacks,
+    Results,         BankedCoins,   BankedBrains,  BankedBulbs,  Records,
+    ReviveOffers,    ReviveExpired, ReviveCoins,   ReviveVideo,  X2Offers,
+    Machine,         Travels,       World,         ThemeChanges, Themed,
+    Planes,          PlanesMax,     Stains,        Puddles,      FieldPulses,
+    Scorches,        TurretAttacks, Arrows,        ArrowHits,    RobotSeries,
+    Rockets,         RocketBlasts,  Bombs,         MinesFired,   MinesBlown,
+    HazardHits,      DronesBlown,   RozneBroken,   Frames,       GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

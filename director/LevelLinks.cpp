@@ -49,6 +49,7 @@ void UstawPozOfEnd(eng::Vec3 poz) {
 eng::Vec3 PozStart() { return Sw() ? Sw()->PozStart : eng::Vec3{}; }
 float Dystans() { return Sw() ? Sw()->Dystans : 0; }
 eng::Transform* KrawedzObrazuL() { return Sw() ? Sw()->KrawedzObrazuL.get() : nullptr; }
+ListaTrans* ListaCarScigaczy() { return Sw() ? &Sw()->ListaCarScigaczy : nullptr; }
 eng::Transform* KrawedzObrazuR() { return Sw() ? Sw()->KrawedzObrazuR.get() : nullptr; }
 eng::Sequence WczytajLewelZamekwMenu(std::string nazwa) {
   return Sw() ? Sw()->WczytajLewelZamekwMenu(std::move(nazwa)) : eng::Sequence();

@@ -21,6 +21,7 @@ Run from the repository root: python3 tools/make_roster_templates.py
 import os
 
 import enemy_figures
+import make_vehicle_templates as vehicles
 import enemy_props
 from make_segment_scenes import write
 
@@ -227,27 +228,33 @@ def muzzle_smoke():
 
 def racer(path):
     w = world_of(path)
+    name = os.path.basename(path)
+    if name == "CarRunZOMBIE":
+        return vehicles.sedan(name, VEHICLE_LAYER)
     parts = [(0, 0.7, 3.2, 0.8, "#b83a2a"), (0.3, 1.3, 1.6, 0.5, "#d86a50"),
              (-1.0, 0.25, 0.6, 0.5, "#222222"), (1.0, 0.25, 0.6, 0.5, "#222222")]
     name = os.path.basename(path)
-    return template(name, parts, [3.2, 1.6], VEHICLE_LAYER, "Car", w,
-                    body=vehicle_body(name, "Car_", 2, 1, 3), chassis=True)
+    tpl = template(name, parts, [3.2, 1.6], VEHICLE_LAYER, "Car", w,
+                   body=vehicle_body(name, "Car_", 2, 1, 3), chassis=True)
+    return vehicles.add_life_parts(tpl, 2.2, vehicles.CAR_OVERLAYS) if w == 0 else tpl
 
 
 def flyer(path):
     parts = [(0, 1.0, 2.6, 1.0, "#70787e"), (1.6, 1.1, 1.2, 0.3, "#58606a"),
              (0, 1.7, 3.4, 0.12, "#2e3236")]
     name = os.path.basename(path)
-    return template(name, parts, [3.0, 1.8], VEHICLE_LAYER, "Lata", 0,
-                    body=vehicle_body(name, "EnemyPojazd", 2, 0, 3))
+    tpl = template(name, parts, [3.0, 1.8], VEHICLE_LAYER, "Lata", 0,
+                   body=vehicle_body(name, "EnemyPojazd", 2, 0, 2))
+    return vehicles.add_life_parts(tpl, 2.4, vehicles.FLYER_OVERLAYS)
 
 
 def boss(world, name):
     parts = [(0, 1.4, 6.0, 2.0, "#4a1f2a"), (0.8, 2.9, 2.8, 1.1, "#7a2f3a"),
              (-2.0, 0.4, 1.2, 0.9, "#1a1a1a"), (2.0, 0.4, 1.2, 0.9, "#1a1a1a")]
-    return template(name, parts, [6.0, 3.4], VEHICLE_LAYER, "Car", world, ["BossCar"],
-                    body=vehicle_body(name, "Car_", 12, 1, 20, Boos=True,
-                                      BossCarSkr={"ref": name}), chassis=True)
+    tpl = template(name, parts, [6.0, 3.4], VEHICLE_LAYER, "Car", world, ["BossCar"],
+                   body=vehicle_body(name, "Car_", 12, 1, 20, Boos=True,
+                                     BossCarSkr={"ref": name}), chassis=True)
+    return vehicles.add_life_parts(tpl, 4.0, vehicles.boss_overlays())
 
 
 def main():
@@ -264,6 +271,7 @@ def main():
         write(os.path.join(ROOT, p + ".json"), racer(p))
     for p in FLYERS:
         write(os.path.join(ROOT, p + ".json"), flyer(p))
+    write(os.path.join(ROOT, vehicles.BAR + ".json"), vehicles.mini_prel())
     for w, names in BOSSES.items():
         for n in names:
             write(os.path.join(ROOT, "A_Pref/Bossowie/World%d" % w, n + ".json"), boss(w, n))

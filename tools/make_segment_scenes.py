@@ -36,6 +36,7 @@ import segment_hazards
 import segment_enemy_zones
 import segment_pickups
 import segment_turrets
+import segment_vehicles
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -287,6 +288,10 @@ def segment(name):
         world, kind, top, length, random.Random(zlib.crc32((name + "/props").encode("utf-8"))),
         [p["position"][0] for p in points if p["name"].startswith("Bud_")], busy)
     points += street
+    racers, racers_used = segment_vehicles.spawners(
+        name, world, kind, length, top, height_at, [p["position"][0] for p in street])
+    points += racers
+    used += [u for u in racers_used if u not in used]
     spam_refs += [ref(name, "Kontener/Punkty/" + p["name"]) for p in street]
     used += [u for u in street_used if u not in used]
     content.append({"name": "Punkty", "children": points})

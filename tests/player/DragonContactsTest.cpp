@@ -10,6 +10,7 @@
 #include "director/Inventory.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
+#include "director/SpamWorld.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
 #include "opponents/EnemyLife.h"
@@ -35,6 +36,8 @@ class Contacts : public FlatGround {
     eng::CreateGameObject("Master")->AddComponent<Master>();
     pm = eng::CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
     eng::CreateGameObject("Inventory")->AddComponent<Inventory>();
+    // Vehicles lose life only in a streamed level.
+    eng::CreateGameObject("SpamWorld")->AddComponent<SpamWorld>();
     pm->LifeMaxSetup = 10;
     pm->LifeT = 10;
     smok = Smok();

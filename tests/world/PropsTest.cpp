@@ -387,6 +387,10 @@ TEST_F(Props, EverySegmentsPropsRestQuietlyForASecondAfterPlacing) {
     EXPECT_EQ(Spawned("Lampion"), lanterns) << "no lantern burst against a wall";
     bottles += Spawned("Butla");
     for (auto* p : root.GetComponentsInChildren<SpamPoint>(true)) p->Usun();
+    // Every segment loads at the same place: a racer one brought must not stay for the next.
+    for (eng::GameObject* o : eng::Pools().Get("P")->spawned()) {
+      if (o->name().rfind("CarRun", 0) == 0) eng::Pools().Get("P")->Despawn(o);
+    }
     engine.scenes().UnloadSceneAsync(name);
     engine.RunFrames(1);
   }
@@ -401,7 +405,8 @@ namespace {
 // Every street prop, piece, shop front and hub template loads whole with its art; with
 // BURROW_SHOTS set they are drawn side by side into props.png for a look.
 TEST_F(Props, EveryPropTemplateLoadsWithItsArt) {
-  std::vector<std::string> paths = {"P/SVG_skrawek", "P/Kasownik", "P/SejfBOnus", "Prefabs/MegaCoin"};
+  std::vector<std::string> paths = {"P/SVG_skrawek", "P/Kasownik", "P/SejfBOnus",
+                                    "Prefabs/MegaCoin"};
   for (const char* dir :
        {"A_Pref/Rekwizyty/World0", "A_Pref/Rekwizyty/World1", "A_Pref/Rekwizyty/World2",
         "A_Pref/Rekwizyty/World3", "A_Pref/Rekwizyty/Kawalki", "A_Pref/Rekwizyty/Fasady"}) {
