@@ -134,8 +134,10 @@ def dress(name, world, kind, top, length, content, used):
         content.append({"name": "Latarnie", "children": lamps})
 
     # About one hard segment in three, and one easy one in four, since a short run never
-    # gets past the easy ones.
-    if world not in (0, 2) or kind == "X" or rng.random() >= (1 / 3 if kind == "T" else 1 / 4):
+    # gets past the easy ones; world 2's planets hang high and cost the dragon little, so
+    # they come in every other easy one.
+    chance = 1 / 3 if kind == "T" else (1 / 2 if world == 2 else 1 / 4)
+    if world not in (0, 2) or kind == "X" or rng.random() >= chance:
         return
     hazards = []
     if world == 0:

@@ -6,6 +6,7 @@
 
 #include "core/RunCounters.h"
 #include "director/Master.h"
+#include "director/SpamWorld.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
 #include "platform/core/Engine.h"
@@ -35,6 +36,8 @@ class BulletHits : public ::testing::Test {
   void SetUp() override {
     Time::SetFixedDeltaTime(0.02f);
     RunCounters::Register();
+    // Vehicles lose life only in a streamed level.
+    CreateGameObject("SpamWorld")->AddComponent<SpamWorld>();
     GameObject* g = CreateGameObject("gun");
     g->transform().SetPosition({-6, 0, 0});
     ps = g->AddComponent<ParticleSystem>();
