@@ -64,10 +64,11 @@ void strona::AwakeFF() {
 }
 
 void strona::Start() {
-  if (IleStron() <= 1) {
-    Wlacz(BtnL, false);
-    Wlacz(BtnR, false);
-  }
+  // The arrows come in with the page; a single sub-page has both switched off.
+  if (BtnL) BtnL->SetActive(true);
+  if (BtnR) BtnR->SetActive(true);
+  Wlacz(BtnL, IleStron() > 1 && idStrTemp > 0);
+  Wlacz(BtnR, IleStron() > 1 && idStrTemp < IleStron() - 1);
   const PlayerData* pd = ProfileLinks::InstDataKlas();
   if (!StronaZeSmokami || !pd) return;
   auto equipped = [pd](size_t i) {
