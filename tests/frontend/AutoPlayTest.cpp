@@ -55,7 +55,11 @@ TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughADeathToASecondRun) {
   EXPECT_GE(player.nacisniete(), 4) << "tutorial, next, back, play";
 
   const DataCr::PlayerData pd = OnDisk(dir);
-  EXPECT_EQ(pd.Kroki, 4) << "made, the story, the banking, the results' last save";
+  // Made, the story, the banking, the results' last save, and one per purchase in the
+  // store (nothing this cheap saves twice).
+  const long long zakupy = eng::RunSummary::Get(RunCounters::Bought) +
+                           eng::RunSummary::Get(RunCounters::DragonUpgrades);
+  EXPECT_EQ(pd.Kroki, 4 + zakupy) << line;
   EXPECT_EQ(pd.IleRazyEnd, 1);
   EXPECT_TRUE(pd.Tutorial);
   EXPECT_TRUE(DataCr::instance->InstDataKlas->Tutorial);
