@@ -308,6 +308,29 @@ TEST_F(StoreFixture, TheResetLosesEverythingSavesTheDefaultsAndStartsAgain) {
   sklep = nullptr;
 }
 
+// ---- the settings buttons ----
+
+TEST_F(StoreFixture, TheSettingsOpenTheLanguageWindowAndTheResetQuestion) {
+  auto group = eng::Instantiate(*engine.resources().LoadPrefab("Menu/ButtonySetings"));
+  engine.RunFrames(2);
+  auto button = [&](const char* n) -> eng::GameObject& {
+    return group->transform().Find(n)->gameObject();
+  };
+  EXPECT_FALSE(button("BtnMusic/Stop").activeSelf()) << "music on: no mark";
+  eng::UISystem::Click(button("BtnLanguage"));
+  engine.RunFrames(2);
+  ASSERT_TRUE(Flow().OknoOtwarte);
+  EXPECT_EQ(Flow().OknoOtwarte->name(), "WinOpisLang");
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::LanguageWindows), 1);
+  Flow().ZamknijOkno();
+  engine.RunFrames(60);
+  eng::UISystem::Click(button("BtnResetAsk"));
+  engine.RunFrames(2);
+  ASSERT_TRUE(Flow().OknoOtwarte);
+  EXPECT_TRUE(Flow().OknoOtwarte->transform().Find("Kont/BtnResetData"));
+  eng::Destroy(group);
+}
+
 }  // namespace
 
 // ---- the fixed text table and the activation list ----
