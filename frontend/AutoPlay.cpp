@@ -83,6 +83,7 @@ eng::GameObject* AutoPlay::DoNacisniecia() const {
     if (eng::GameObject* b = WSklepie()) return b;
     return BtnExitMenu();
   }
+  if (eng::GameObject* b = WUstawieniach()) return b;
   if (Is(State::MenuGlowne)) {
     if (eng::GameObject* play = Dziecko(MyMenuStart(), "BtnPlay"); Widoczny(play)) return play;
   }
@@ -161,6 +162,35 @@ eng::GameObject* Strzalka(const eng::Ref<eng::GameObject>& o) {
 
 }  // namespace
 
+eng::GameObject* AutoPlay::WUstawieniach() const {
+  using namespace FlowLinks;
+  ustawieniaCel_ = nullptr;
+  if (wizytyMenu_ != 2 || ustawieniaKrok_ >= 5 || OknoOtwarte()) return nullptr;
+  const char* sciezka = nullptr;
+  eng::GameObject* od = MySetingsBtn();
+  switch (ustawieniaKrok_) {
+    case 0:
+      od = Is(State::MenuGlowne) ? MyMenuStart() : nullptr;
+      sciezka = "BtnSetings";
+      break;
+    case 1:
+      sciezka = "BtnLanguage";
+      break;
+    case 2:
+    case 3:
+      sciezka = "BtnMusic";
+      break;
+    default:
+      sciezka = "BtnMenuGlowne";
+      break;
+  }
+  if (ustawieniaKrok_ > 0 && !Is(State::Setings)) return nullptr;
+  eng::GameObject* b = Dziecko(od, sciezka);
+  if (!Widoczny(b)) return nullptr;
+  ustawieniaCel_ = b;
+  return b;
+}
+
 eng::GameObject* AutoPlay::KrokSklepu(int krok) const {
   Store* st = Store::instance.get();
   if (!st || st->Strony.empty()) return nullptr;
@@ -190,6 +220,7 @@ eng::GameObject* AutoPlay::KrokSklepu(int krok) const {
 void AutoPlay::Nacisnij(eng::GameObject* button) {
   if (!button) return;
   if (button == sklepCel_ && !OknoTakNie::instance) ++sklepKrok_;
+  if (button == ustawieniaCel_) ++ustawieniaKrok_;
   eng::Vec2 c;
   if (!Srodek(*button, c)) return;
   if (palecWDol_) Palec(false);
@@ -201,6 +232,9 @@ void AutoPlay::Nacisnij(eng::GameObject* button) {
 
 void AutoPlay::Tick() {
   const bool sklep = FlowLinks::Is(State::Store) || FlowLinks::Is(State::StoreFromOutSide);
+  const bool menu = FlowLinks::Is(State::MenuGlowne);
+  if (menu && !wMenu_) ++wizytyMenu_;
+  wMenu_ = menu || FlowLinks::Is(State::Setings);
   if (sklep != wSklepie_) {
     if (!sklep) ++wizyty_;
     wSklepie_ = sklep;

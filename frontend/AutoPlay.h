@@ -48,7 +48,15 @@ class AutoPlay {
   eng::GameObject* WSklepie() const;
   eng::GameObject* KrokSklepu(int krok) const;
 
+  // The second menu visit: the settings, the language window, the music off and on
+  // again, and back.
+  eng::GameObject* WUstawieniach() const;
+
   eng::Engine& engine_;
+  mutable int ustawieniaKrok_ = 0;
+  int wizytyMenu_ = 0;
+  bool wMenu_ = false;
+  mutable const eng::GameObject* ustawieniaCel_ = nullptr;
   mutable int sklepKrok_ = 0;  // the store step due
   int wizyty_ = 0;             // store visits so far
   bool wSklepie_ = false;
