@@ -98,6 +98,11 @@ eng::GameObject* AutoPlay::WSklepie() const {
     return Widoczny(sklepCel_) ? const_cast<eng::GameObject*>(sklepCel_) : nullptr;
   }
   if (FlowLinks::OknoOtwarte()) return nullptr;
+  // The first-purchase hint ends with a click on it.
+  if (Store* st = Store::instance.get()) {
+    eng::Transform* hint = st->transform().Find("TutBuy");
+    if (hint && Widoczny(&hint->gameObject())) return &hint->gameObject();
+  }
   for (; sklepKrok_ < 6; ++sklepKrok_) {
     if (eng::GameObject* b = KrokSklepu(sklepKrok_)) {
       sklepCel_ = b;

@@ -97,6 +97,19 @@ def item_view():
             shape("Tlo", (0, 0), [1, 1, 1, 0.08], 250, 360, d - 1, radius=22),
             shape("SpriteZaznaczony", (0, 0), [1, 0.85, 0.3, 0.35], 258, 368, d - 1, radius=24,
                   active=False),
+            # The buy and select buttons go with the normal panel: the equipped dragon
+            # shows its upgrade rows instead.
+            node("ButtonBuy", (0, -140), components=[sprite([0, 0, 0, 0], 200, 60, d + 2),
+                                                     {"type": "UIButton"}], children=[
+                shape("GreenB_Buy", (0, 0), GREEN, 200, 60, d + 2, radius=14),
+                shape("OrangeB_Buy", (0, 0), ORANGE, 200, 60, d + 2, radius=14, active=False),
+                label("Upgrade_B_Buy", (0, 44), d + 3, 18, "#ffffff", key="StoreBuy"),
+                label("CenaLabel", (14, 0), d + 3, 28, "#ffffff", text="0"),
+                rs.coin("CoinSpriteBuy", (-40, 4), d + 3, 26),
+                badge("Wykrzyk_BtnBuy", (92, 24), d + 4),
+            ]),
+            button("ButtonEqiup", (0, -140), BLUE, 200, 60, d + 2, key="StoreSelect",
+                   active=False),
         ]),
         node("AnimItem", (0, -40), children=[node("KontImage")]),
         label("LebelNazwa", (0, 150), d + 2, 26, "#ffffff", text="", width=230),
@@ -114,16 +127,6 @@ def item_view():
         # The item itself: a click opens its description.
         node("ButtonItem", (0, -30), components=[
             sprite([0, 0, 0, 0], 200, 160, d + 1), {"type": "UIButton"}]),
-        node("ButtonBuy", (0, -140), components=[sprite([0, 0, 0, 0], 200, 60, d + 2),
-                                                 {"type": "UIButton"}], children=[
-            shape("GreenB_Buy", (0, 0), GREEN, 200, 60, d + 2, radius=14),
-            shape("OrangeB_Buy", (0, 0), ORANGE, 200, 60, d + 2, radius=14, active=False),
-            label("Upgrade_B_Buy", (0, 44), d + 3, 18, "#ffffff", key="StoreBuy"),
-            label("CenaLabel", (14, 0), d + 3, 28, "#ffffff", text="0"),
-            rs.coin("CoinSpriteBuy", (-40, 4), d + 3, 26),
-            badge("Wykrzyk_BtnBuy", (92, 24), d + 4),
-        ]),
-        button("ButtonEqiup", (0, -140), BLUE, 200, 60, d + 2, key="StoreSelect", active=False),
         node("DragonWlasciwosci", (0, 0), active=False, children=[
             shape("Tlo", (0, 0), [1, 1, 1, 0.1], 820, 380, d - 1, radius=24)] + rows),
         node("PartStars", (0, 0)),
@@ -132,15 +135,16 @@ def item_view():
     ]
     p = "ITEM_PREF/"
     v = {"type": "Item_pref"}
-    for n in ("KontNormalny", "KontImage", "LebelNazwa", "LalbelRodzaj", "ButtonBuy",
-              "ButtonEqiup", "ButtonItem", "Lock", "Fistasze_1", "ShadowUnderItem",
+    for n in ("KontNormalny", "KontImage", "LebelNazwa", "LalbelRodzaj", "ButtonItem", "Lock", "Fistasze_1", "ShadowUnderItem",
               "GlowUnderItem", "LightZdolu", "ParikleItem", "StarsKont", "AnimItem",
               "PartStars", "PartStars2", "PartGlow", "DragonWlasciwosci"):
         v[n] = ref(p + ("AnimItem/KontImage" if n == "KontImage" else n))
     v["SpriteZaznaczony"] = ref(p + "KontNormalny/SpriteZaznaczony")
+    v["ButtonBuy"] = ref(p + "KontNormalny/ButtonBuy")
+    v["ButtonEqiup"] = ref(p + "KontNormalny/ButtonEqiup")
     for n in ("CenaLabel", "Upgrade_B_Buy", "GreenB_Buy", "OrangeB_Buy", "CoinSpriteBuy",
               "Wykrzyk_BtnBuy"):
-        v[n] = ref(p + "ButtonBuy/" + n)
+        v[n] = ref(p + "KontNormalny/ButtonBuy/" + n)
     v["Stars"] = [ref(p + f"StarsKont/Star{j}") for j in range(5)]
     v["TextOrange"] = [1.0, 0.6, 0.15, 1.0]
     for (short, tag), path in zip((("ARMOR", "Arm"), ("GROUND", "Groun"), ("NITRO", "Nitro")),
@@ -301,7 +305,31 @@ def store():
     return {"object": node("Store", components=[root], children=[
         node("Kategorie", (0, 280), children=kats),
         node("Stony", (0, -30), children=pages),
+        first_purchase_hint(n),
     ])}
+
+
+def first_purchase_hint(pages):
+    """A dark mask over the store and a hand on the red dragon's armour button; the
+    store's other buttons wait while it shows. A click on it ends it."""
+    p = "Store/TutBuy/"
+    others = [ref(f"Store/Kategorie/Kat{i}") for i in range(pages)] + [
+        ref(f"Store/Stony/Strona0/{b}") for b in ("BtnL", "BtnR")]
+    hand = node("Reka", (200, 0), children=[
+        shape("Dlon", (0, -36), "#f5d0b0", 56, 48, 62, radius=16),
+        shape("Palec", (-14, 0), "#f5d0b0", 18, 56, 62, radius=9),
+        shape("Mankiet", (0, -66), BLUE, 60, 18, 62, radius=6),
+    ])
+    return node("TutBuy", components=[
+        sprite([0, 0, 0, 0], 4000, 4000, 60), {"type": "UIButton", "onClick": [
+            {"target": ref("Store/TutBuy"), "method": "OnClick"}]},
+        {"type": "TutBuy", "Reka": ref(p + "Reka"), "MaskaCzarna": ref(p + "MaskaCzarna"),
+         "SortGroup": ref(p + "SortGroup"), "KolBtn": others}], children=[
+        shape("MaskaCzarna", (0, 0), [0, 0, 0, 0.6], 4000, 4000, 60),
+        # The armour row stays lit through the mask.
+        shape("SortGroup", (160, 30), [1, 0.9, 0.5, 0.35], 150, 70, 61, radius=14),
+        hand,
+    ])
 
 
 # ---- the settings ----
