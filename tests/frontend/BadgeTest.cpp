@@ -6,6 +6,7 @@
 #include "director/AudioManager.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
+#include "frontend/PrelLoad.h"
 #include "frontend/Wykrzyknik.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -80,6 +81,30 @@ TEST_F(Badge, GoesTheFrameItsTargetGoes) {
   target->SetActive(false);
   engine.RunFrames(1);
   EXPECT_TRUE(Badges().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadingLabel, TakesHalfTheSkysTwoColoursChannelByChannel) {
+  const eng::Color c = PrelLoad::Odcien({1, 0.8f, 0.6f, 1}, {0.5f, 0.5f, 1, 1});
+  EXPECT_FLOAT_EQ(c.r, 0.25f);
+  EXPECT_FLOAT_EQ(c.g, 0.2f);
+  EXPECT_FLOAT_EQ(c.b, 0.3f);
+  EXPECT_FLOAT_EQ(c.a, 0.5f);
+}
+
+TEST(LoadingLabel, WithoutTheRunHubsCamerasItStaysWhereItIs) {
+  eng::Engine engine;
+  eng::GameObject* cel = eng::CreateGameObject("Wieza");
+  cel->transform().SetPosition({5, 5, 0});
+  eng::GameObject* o = eng::CreateGameObject("PrelLoad");
+  o->transform().SetPosition({1, 2, 3});
+  auto* p = o->AddComponent<PrelLoad>();
+  p->Target = &cel->transform();
+  engine.RunFrames(2);
+  EXPECT_EQ(o->transform().position(), (eng::Vec3{1, 2, 3}));
 }
 
 }  // namespace
