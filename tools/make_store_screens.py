@@ -89,12 +89,15 @@ def item_view():
         rows.append(row)
         paths.append(p)
     kids = [
-        shape("ShadowUnderItem", (0, -40), [0, 0, 0, 0.35], 150, 30, d, ELLIPSE),
-        shape("GlowUnderItem", (0, -40), [1, 0.9, 0.4, 0.5], 190, 50, d, ELLIPSE, active=False),
-        shape("LightZdolu", (0, -10), [1, 1, 0.7, 0.25], 200, 200, d, ELLIPSE, active=False),
         node("ParikleItem", (0, 0), active=False),
         node("KontNormalny", children=[
             shape("Tlo", (0, 0), [1, 1, 1, 0.08], 250, 360, d - 1, radius=22),
+            # The light and the shadow under the item go with the normal panel too.
+            shape("ShadowUnderItem", (0, -100), [0, 0, 0, 0.35], 150, 30, d, ELLIPSE),
+            shape("GlowUnderItem", (0, -100), [1, 0.9, 0.4, 0.5], 190, 50, d, ELLIPSE,
+                  active=False),
+            shape("LightZdolu", (0, -40), [1, 1, 0.7, 0.25], 200, 200, d, ELLIPSE,
+                  active=False),
             shape("SpriteZaznaczony", (0, 0), [1, 0.85, 0.3, 0.35], 258, 368, d - 1, radius=24,
                   active=False),
             # The buy and select buttons go with the normal panel: the equipped dragon
@@ -135,11 +138,12 @@ def item_view():
     ]
     p = "ITEM_PREF/"
     v = {"type": "Item_pref"}
-    for n in ("KontNormalny", "KontImage", "LebelNazwa", "LalbelRodzaj", "ButtonItem", "Lock", "Fistasze_1", "ShadowUnderItem",
-              "GlowUnderItem", "LightZdolu", "ParikleItem", "StarsKont", "AnimItem",
-              "PartStars", "PartStars2", "PartGlow", "DragonWlasciwosci"):
+    for n in ("KontNormalny", "KontImage", "LebelNazwa", "LalbelRodzaj", "ButtonItem", "Lock",
+              "Fistasze_1", "ParikleItem", "StarsKont", "AnimItem", "PartStars", "PartStars2",
+              "PartGlow", "DragonWlasciwosci"):
         v[n] = ref(p + ("AnimItem/KontImage" if n == "KontImage" else n))
-    v["SpriteZaznaczony"] = ref(p + "KontNormalny/SpriteZaznaczony")
+    for n in ("SpriteZaznaczony", "ShadowUnderItem", "GlowUnderItem", "LightZdolu"):
+        v[n] = ref(p + "KontNormalny/" + n)
     v["ButtonBuy"] = ref(p + "KontNormalny/ButtonBuy")
     v["ButtonEqiup"] = ref(p + "KontNormalny/ButtonEqiup")
     for n in ("CenaLabel", "Upgrade_B_Buy", "GreenB_Buy", "OrangeB_Buy", "CoinSpriteBuy",
@@ -245,8 +249,22 @@ for _n in range(1, 8):
     PICTURES[f"Bron{_n}"] = (lambda n: lambda: gun(n))(_n)
 
 
+def lift(o, by):
+    """Every widget of a picture drawn `by` higher, over the tile it sits on."""
+    if isinstance(o, dict):
+        for c in o.get("components", []):
+            if "depth" in c:
+                c["depth"] += by
+        for k in o.get("children", []):
+            lift(k, by)
+    return o
+
+
+PICTURE_DEPTH = D + 2  # over the tile's panel and light, under its labels and buttons
+
+
 def picture(name):
-    kids = PICTURES[name]()
+    kids = [lift(k, PICTURE_DEPTH - 8) for k in PICTURES[name]()]
     locked = [shape("Cien", (0, 0), [0.1, 0.1, 0.15, 0.6], 190, 150, 14, radius=20)]
     root = name
     return {"object": node(name, components=[{
