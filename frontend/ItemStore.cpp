@@ -515,7 +515,8 @@ void ItemStore::Buy() {
       const int L = std::min(Wpis(pd->UpgradeItems, item->id) + 1, kMaxUpgrade);
       Zapisz(pd->UpgradeItems, item->id, L);
       if (MojaStrona) MojaStrona->OdswiezItemsyF();
-      StartSequence(EfektUpgrade(L));
+      // The effects play on a tile on show; a hidden tile only takes the level.
+      if (gameObject().activeInHierarchy()) StartSequence(EfektUpgrade(L));
       EfektWybrania();
       break;
     }
@@ -565,7 +566,12 @@ void ItemStore::KupUlepszenie(int ktore) {
   Zapisz(lista, item->id, Wpis(lista, item->id) + 1);
   eng::RunSummary::Add(RunCounters::DragonUpgrades, 1);
   ProfileLinks::SaveZmienne();
-  StartSequence(EfektUpgradDragon(ktore));
+  // The top ground and nitro levels are achievements, whether or not the effect plays.
+  if (Wpis(lista, item->id) == kMaxDragonUpgrade && Achivments::instance) {
+    if (ktore == 1) Achivments::instance->Sprawdz("TheGroundDigger");
+    if (ktore == 2) Achivments::instance->Sprawdz("FastAndFurious");
+  }
+  if (gameObject().activeInHierarchy()) StartSequence(EfektUpgradDragon(ktore));
   if (Store* s = Store::instance.get()) s->OdswiezF();
 }
 
@@ -594,10 +600,6 @@ eng::Sequence ItemStore::EfektUpgradDragon(int Ktory) {
                                    : pd->UgradeNITRODragon;
   const int U = Wpis(lista, item->id);
   TwenSkala.Complete();
-  if (U == kMaxDragonUpgrade && Achivments::instance) {
-    if (Ktory == 1) Achivments::instance->Sprawdz("TheGroundDigger");
-    if (Ktory == 2) Achivments::instance->Sprawdz("FastAndFurious");
-  }
   const float pitch = (U - 1) * 0.125f + 0.8f;
   AudioLinks::Audio1FromString("zarowkaBOm", pitch, 1);
   Item_pref* v = ItemPrefSkr.get();
