@@ -288,6 +288,31 @@ TEST_F(StoreFixture, NarrowScreensShrinkTheStore) {
   EXPECT_FLOAT_EQ(s.Kategorie->localScale().y, 0.77f);
 }
 
+// ---- the first-purchase hint ----
+
+TEST_F(StoreFixture, TheFirstPurchaseHintWantsItsConditionsAndGivesTheButtonsBack) {
+  eng::GameObject& hint = sklep->transform().Find("TutBuy")->gameObject();
+  auto* kat = Page(1).MyKatTogle->GetComponent<eng::UIButton>();
+  struct Case {
+    int armour, coins;
+    bool shows;
+  };
+  for (const Case& c : {Case{0, 50, true}, Case{0, 49, false}, Case{1, 5000, false}}) {
+    Pd().UgradeArmorDragon[0] = c.armour;
+    Monety(c.coins);
+    hint.SetActive(false);
+    hint.SetActive(true);
+    EXPECT_EQ(hint.activeSelf(), c.shows) << c.armour << " " << c.coins;
+    EXPECT_EQ(kat->enabled(), !c.shows) << "the other buttons wait only while it shows";
+  }
+  Pd().UgradeArmorDragon[0] = 0;
+  hint.SetActive(true);
+  ASSERT_TRUE(hint.activeSelf());
+  eng::UISystem::Click(hint);
+  EXPECT_FALSE(hint.activeSelf()) << "a click on it ends it";
+  EXPECT_TRUE(kat->enabled());
+}
+
 // ---- the reset ----
 
 TEST_F(StoreFixture, TheResetLosesEverythingSavesTheDefaultsAndStartsAgain) {
