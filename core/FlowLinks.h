@@ -51,6 +51,8 @@ void CentrujKamereNa(float Time, eng::Transform* Obiekt, float Zoom);
 eng::GameObject* BtnNext();
 eng::GameObject* BtnExitMenu();
 eng::GameObject* MyMenuStart();
+// The settings buttons beside the castle; null while they are not made.
+eng::GameObject* MySetingsBtn();
 void UsunMySetingsBtn();
 void PokazBtnSkip(bool on);
 void SchowajUIinMenu();

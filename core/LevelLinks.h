@@ -68,4 +68,8 @@ eng::Sequence WczytajLewelZamekwMenu(std::string nazwa);
 eng::Sequence WczyscPamiec();
 eng::SeqHandle StartSequenceSpamWorld(eng::Sequence seq);
 
+// The sky's two upper colours behind the camera; false (and nothing written) before the
+// colour themes have painted a sky.
+bool KoloryTlaKamery(eng::Color& gora, eng::Color& dol);
+
 }  // namespace LevelLinks

@@ -16,5 +16,7 @@ void authenticationSucceededEvent();
 void SprawdzChmure();
 void NadpiszLocalDate();
 void SkasujCloudDate();
+// The profile back to its defaults, saved.
+void Delete();
 
 }  // namespace ProfileLinks

@@ -116,30 +116,42 @@ inline constexpr eng::WholeCount PassengersOut{"passengers_out"};
 inline constexpr eng::WholeCount HealthBars{"health_bars"};  // bars taken from the interface
 inline constexpr eng::WholeCount FlyersDown{"flyers_down"};
 inline constexpr eng::WholeCount Knockbacks{"knockbacks"};
+// The store, the captions, the loading label and the settings.
+inline constexpr eng::WholeCount Bought{"bought"};  // purchases through a tile's buy button
+inline constexpr eng::WholeCount DragonUpgrades{"dragon_upgrades"};
+inline constexpr eng::WholeCount TooPoor{"too_poor"};  // not-enough-coins questions
+inline constexpr eng::WholeCount Pages{"pages"};       // store sub-page changes
+inline constexpr eng::WholeCount Descriptions{"descriptions"};
+inline constexpr eng::WholeCount Captions{"captions"};
+inline constexpr eng::WholeCount Preloads{"preloads"};  // loading labels that reached 100%
+inline constexpr eng::WholeCount LanguageWindows{"language_windows"};
+inline constexpr eng::WholeCount MusicSwitches{"music_switches"};
 inline constexpr eng::WholeCount Frames{"frames"};
 inline constexpr eng::DecimalCount GameSeconds{"game_seconds", 3};
 
 inline constexpr eng::SummaryCounter kLine[] = {
-    SlowMo,          Deaths,        Revives,       Modes,        Runs,
-    Distance,        Jumps,         Underground,   Stalls,       SegmentsPlaced,
-    SegmentsRemoved, Collapsed,     Broken,        Blasts,       Decals,
-    Safes,           DragonBombs,   RammedEnemies, RammedCars,   RammedFlyers,
-    RammedAnimals,   Kills,         Corpses,       Hats,         Culled,
-    Brains,          EnemyShots,    DragonHits,    Coins,        BlueCoins,
-    PerfectJumps,    JumpRewards,   LavaBoosts,    Crates,       Pickups,
-    PickLife,        PickMagnet,    PickBubble,    PickMedal,    PickGun,
-    PickCoins,       PickDragon,    Bubbled,       Strikes,      GiantBlasts,
-    Shots,           Hits,          Reloads,       PickupGuns,   Castles,
-    Bulbs,           Vehicles,      RacersHeld,    CarStarts,    Catchups,
-    CarHits,         Stages,        Overlays,      PartsOff,     Wrecks,
-    CrewCorpses,     PassengersOut, HealthBars,    FlyersDown,   Knockbacks,
-    Results,         BankedCoins,   BankedBrains,  BankedBulbs,  Records,
-    ReviveOffers,    ReviveExpired, ReviveCoins,   ReviveVideo,  X2Offers,
-    Machine,         Travels,       World,         ThemeChanges, Themed,
-    Planes,          PlanesMax,     Stains,        Puddles,      FieldPulses,
-    Scorches,        TurretAttacks, Arrows,        ArrowHits,    RobotSeries,
-    Rockets,         RocketBlasts,  Bombs,         MinesFired,   MinesBlown,
-    HazardHits,      DronesBlown,   RozneBroken,   Frames,       GameSeconds,
+    SlowMo,          Deaths,        Revives,       Modes,       Runs,
+    Distance,        Jumps,         Underground,   Stalls,      SegmentsPlaced,
+    SegmentsRemoved, Collapsed,     Broken,        Blasts,      Decals,
+    Safes,           DragonBombs,   RammedEnemies, RammedCars,  RammedFlyers,
+    RammedAnimals,   Kills,         Corpses,       Hats,        Culled,
+    Brains,          EnemyShots,    DragonHits,    Coins,       BlueCoins,
+    PerfectJumps,    JumpRewards,   LavaBoosts,    Crates,      Pickups,
+    PickLife,        PickMagnet,    PickBubble,    PickMedal,   PickGun,
+    PickCoins,       PickDragon,    Bubbled,       Strikes,     GiantBlasts,
+    Shots,           Hits,          Reloads,       PickupGuns,  Castles,
+    Bulbs,           Vehicles,      RacersHeld,    CarStarts,   Catchups,
+    CarHits,         Stages,        Overlays,      PartsOff,    Wrecks,
+    CrewCorpses,     PassengersOut, HealthBars,    FlyersDown,  Knockbacks,
+    Results,         BankedCoins,   BankedBrains,  BankedBulbs, Records,
+    ReviveOffers,    ReviveExpired, ReviveCoins,   ReviveVideo, X2Offers,
+    Machine,         Travels,       World,         Bought,      DragonUpgrades,
+    TooPoor,         Pages,         Descriptions,  Captions,    Preloads,
+    LanguageWindows, MusicSwitches, ThemeChanges,  Themed,      Planes,
+    PlanesMax,       Stains,        Puddles,       FieldPulses, Scorches,
+    TurretAttacks,   Arrows,        ArrowHits,     RobotSeries, Rockets,
+    RocketBlasts,    Bombs,         MinesFired,    MinesBlown,  HazardHits,
+    DronesBlown,     RozneBroken,   Frames,        GameSeconds,
 };
 
 // A fresh summary: every counter of the line at zero.

@@ -86,6 +86,11 @@ void ZebranieZarowki(eng::GameObject* zarowka);
 // A dragon of the template at `poz` in place of the current one.
 void ZmianaSmokaFunkja(const std::string& sciezkaDoSmoka, eng::Vec3 poz);
 void ResetPlayerManager();
+// The music and sound switches (true = off): kept in the profile and acted on at once.
+bool Music();
+void UstawMusic(bool off);
+bool Audio();
+void UstawAudio(bool off);
 
 // ---- the inventory ----
 bool JestInventory();

@@ -88,6 +88,7 @@ eng::GameObject* BtnNext() { return Flow() ? Flow()->BtnNext.get() : nullptr; }
 eng::GameObject* BtnExitMenu() { return Flow() ? Flow()->BtnExitMenu.get() : nullptr; }
 
 eng::GameObject* MyMenuStart() { return Flow() ? Flow()->MyMenuStart.get() : nullptr; }
+eng::GameObject* MySetingsBtn() { return Flow() ? Flow()->MySetingsBtn.get() : nullptr; }
 
 void UsunMySetingsBtn() {
   IntMenager* f = Flow();

@@ -2,6 +2,7 @@
 
 #include "director/LewelMenager.h"
 #include "director/SpamWorld.h"
+#include "world/GradientBackground.h"
 
 namespace LevelLinks {
 namespace {
@@ -57,6 +58,14 @@ eng::Sequence WczytajLewelZamekwMenu(std::string nazwa) {
 eng::Sequence WczyscPamiec() { return Sw() ? Sw()->WczyscPamiec() : eng::Sequence(); }
 eng::SeqHandle StartSequenceSpamWorld(eng::Sequence seq) {
   return Sw() ? Sw()->StartSequence(std::move(seq)) : eng::SeqHandle();
+}
+
+bool KoloryTlaKamery(eng::Color& gora, eng::Color& dol) {
+  GradientBackground* g = GradientBackground::instance.get();
+  if (!g) return false;
+  gora = g->ColoTlaKamT1;
+  dol = g->ColoTlaKamT2;
+  return true;
 }
 
 }  // namespace LevelLinks

@@ -9,6 +9,7 @@
 #include "director/IntMenager.h"
 #include "director/MyPrefLoad.h"
 #include "director/SpamWorld.h"
+#include "frontend/PrelLoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -642,6 +643,7 @@ eng::Sequence LewelMenager::WczytujLeweleDoPooli() {
 
   PrelLoadNapis = "0%";
   if (PrelLoadSkr) PrelLoadSkr->SetActive(true);
+  PokazPrelLoad();
 
   const size_t n = doWczytania.size();
   for (size_t i = 0; i < n; ++i) {
@@ -651,10 +653,12 @@ eng::Sequence LewelMenager::WczytujLeweleDoPooli() {
     PrelLoadNapis = std::to_string(static_cast<int>(
                         std::ceil(100.0 * static_cast<double>(i) / static_cast<double>(n)))) +
                     "%";
+    PokazPrelLoad();
     if (!WGrze()) break;
   }
   PrelLoad = 1;
   PrelLoadNapis = "100%";
+  PokazPrelLoad();
 
   if (!test && SpamWorld::instance) {
     const DataCr::PlayerData* pd = Dane();
@@ -665,6 +669,12 @@ eng::Sequence LewelMenager::WczytujLeweleDoPooli() {
   }
   WczytujeLewele = false;
   if (PrelLoadSkr) PrelLoadSkr->SetActive(false);
+}
+
+// The loading label shows the percentage written last.
+void LewelMenager::PokazPrelLoad() {
+  if (!PrelLoadSkr) return;
+  if (auto* p = PrelLoadSkr->GetComponent<::PrelLoad>()) p->UstawTekst(PrelLoadNapis);
 }
 
 void LewelMenager::UstawCiezkie(int delta) {

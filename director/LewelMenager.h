@@ -97,6 +97,8 @@ class LewelMenager : public eng::Component {
   BossyDict JakieBossyDict;
   // The percentage the panel shows ("0%".."100%"), also when there is no panel.
   std::string PrelLoadNapis;
+  // The loading label (a PrelLoad) shows PrelLoadNapis.
+  void PokazPrelLoad();
 
   // Catalogue and tables.
   void SetupLewels();

@@ -28,4 +28,8 @@ void SkasujCloudDate() {
   if (Holder()) Holder()->SkasujCloudDate();
 }
 
+void Delete() {
+  if (Holder()) Holder()->Delete();
+}
+
 }  // namespace ProfileLinks

@@ -126,6 +126,14 @@ void PokonanaWieza() {
 }
 
 bool JestPlayerManager() { return Pm() != nullptr; }
+bool Music() { return Pm() && Pm()->Music(); }
+void UstawMusic(bool off) {
+  if (Pm()) Pm()->SetMusic(off);
+}
+bool Audio() { return Pm() && Pm()->Audio(); }
+void UstawAudio(bool off) {
+  if (Pm()) Pm()->SetAudio(off);
+}
 float LifeT() { return Pm() ? Pm()->LifeT : 0; }
 float LifeMaxSetup() { return Pm() ? Pm()->LifeMaxSetup : 0; }
 void SetLife(float value) {

@@ -3,8 +3,14 @@
 #include "core/FlowLinks.h"
 #include "core/HubLinks.h"
 #include "core/RunLinks.h"
+#include "frontend/ItemStore.h"
+#include "frontend/Item_pref.h"
+#include "frontend/MiniStrona.h"
+#include "frontend/OknoTakNie.h"
 #include "frontend/Revive_PopUp.h"
+#include "frontend/Store.h"
 #include "frontend/Wynik.h"
+#include "frontend/strona.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -74,16 +80,152 @@ eng::GameObject* AutoPlay::DoNacisniecia() const {
   }
   if (Is(State::KoniecGry) && Widoczny(BtnNext())) return BtnNext();
   if ((Is(State::Store) || Is(State::StoreFromOutSide)) && Widoczny(BtnExitMenu())) {
+    if (eng::GameObject* b = WSklepie()) return b;
     return BtnExitMenu();
   }
+  if (eng::GameObject* b = WUstawieniach()) return b;
   if (Is(State::MenuGlowne)) {
     if (eng::GameObject* play = Dziecko(MyMenuStart(), "BtnPlay"); Widoczny(play)) return play;
   }
   return nullptr;
 }
 
+eng::GameObject* AutoPlay::WSklepie() const {
+  sklepCel_ = nullptr;
+  if (OknoTakNie* pytanie = OknoTakNie::instance.get()) {
+    // The not-enough-coins question: closed by its no button.
+    sklepCel_ = pytanie->BtnNie ? &pytanie->BtnNie->gameObject() : nullptr;
+    return Widoczny(sklepCel_) ? const_cast<eng::GameObject*>(sklepCel_) : nullptr;
+  }
+  if (FlowLinks::OknoOtwarte()) return nullptr;
+  // The first-purchase hint ends with a click on it.
+  if (Store* st = Store::instance.get()) {
+    eng::Transform* hint = st->transform().Find("TutBuy");
+    if (hint && Widoczny(&hint->gameObject())) return &hint->gameObject();
+  }
+  for (; sklepKrok_ < 6; ++sklepKrok_) {
+    if (eng::GameObject* b = KrokSklepu(sklepKrok_)) {
+      sklepCel_ = b;
+      return b;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The tiles of the sub-page on show.
+std::vector<ItemStore*> Kafelki(const strona& s) {
+  std::vector<ItemStore*> out;
+  if (s.idStrTemp < 0 || s.idStrTemp >= s.IleStron()) return out;
+  const MiniStrona* m = s.MiniStronaList[s.idStrTemp].get();
+  if (!m) return out;
+  for (const auto& t : m->ItemsyDoAnim) {
+    if (t && t->ItemPrefSkr) out.push_back(t.get());
+  }
+  return out;
+}
+
+eng::GameObject* Pokazany(const eng::Ref<eng::GameObject>& o) {
+  return o && o->activeInHierarchy() ? o.get() : nullptr;
+}
+
+// The first offer whose badge says the coins reach it, or else any buy button.
+eng::GameObject* Zakup(const strona& s) {
+  eng::GameObject* jakikolwiek = nullptr;
+  for (ItemStore* t : Kafelki(s)) {
+    const Item_pref& v = *t->ItemPrefSkr;
+    const std::pair<const eng::Ref<eng::GameObject>*, const eng::Ref<eng::GameObject>*> pary[] = {
+        {&v.ButtonBuy, &v.Wykrzyk_BtnBuy},
+        {&v.ButtonBuyARMOR, &v.Wykrzyk_BtnArm},
+        {&v.ButtonBuyGROUND, &v.Wykrzyk_BtnGroun},
+        {&v.ButtonBuyNITRO, &v.Wykrzyk_BtnNitro}};
+    for (const auto& [btn, badge] : pary) {
+      eng::GameObject* b = Pokazany(*btn);
+      if (!b) continue;
+      if (Pokazany(*badge)) return b;
+      if (!jakikolwiek) jakikolwiek = b;
+    }
+  }
+  return jakikolwiek;
+}
+
+strona* StronaNaWidoku() {
+  Store* st = Store::instance.get();
+  if (!st) return nullptr;
+  for (const auto& s : st->Strony) {
+    if (s && s->gameObject().activeInHierarchy()) return s.get();
+  }
+  return nullptr;
+}
+
+eng::GameObject* Strzalka(const eng::Ref<eng::GameObject>& o) {
+  eng::GameObject* b = Pokazany(o);
+  const auto* btn = b ? b->GetComponent<eng::UIButton>() : nullptr;
+  return btn && btn->isEnabled() ? b : nullptr;
+}
+
+}  // namespace
+
+eng::GameObject* AutoPlay::WUstawieniach() const {
+  using namespace FlowLinks;
+  ustawieniaCel_ = nullptr;
+  if (wizytyMenu_ != 2 || ustawieniaKrok_ >= 5 || OknoOtwarte()) return nullptr;
+  const char* sciezka = nullptr;
+  eng::GameObject* od = MySetingsBtn();
+  switch (ustawieniaKrok_) {
+    case 0:
+      od = Is(State::MenuGlowne) ? MyMenuStart() : nullptr;
+      sciezka = "BtnSetings";
+      break;
+    case 1:
+      sciezka = "BtnLanguage";
+      break;
+    case 2:
+    case 3:
+      sciezka = "BtnMusic";
+      break;
+    default:
+      sciezka = "BtnMenuGlowne";
+      break;
+  }
+  if (ustawieniaKrok_ > 0 && !Is(State::Setings)) return nullptr;
+  eng::GameObject* b = Dziecko(od, sciezka);
+  if (!Widoczny(b)) return nullptr;
+  ustawieniaCel_ = b;
+  return b;
+}
+
+eng::GameObject* AutoPlay::KrokSklepu(int krok) const {
+  Store* st = Store::instance.get();
+  if (!st || st->Strony.empty()) return nullptr;
+  strona* s = StronaNaWidoku();
+  switch (krok) {
+    case 0: {  // this visit's category
+      const auto& cel = st->Strony[wizyty_ % st->Strony.size()];
+      if (!cel || cel.get() == s) return nullptr;
+      return Pokazany(cel->MyKatTogle);
+    }
+    case 1:
+      return s ? Zakup(*s) : nullptr;
+    case 2:
+      return s ? Strzalka(s->BtnR) : nullptr;
+    case 3:
+      return s && s->idStrTemp > 0 ? Strzalka(s->BtnL) : nullptr;
+    case 4: {
+      if (!s) return nullptr;
+      auto tiles = Kafelki(*s);
+      return tiles.empty() ? nullptr : Pokazany(tiles.front()->ItemPrefSkr->ButtonItem);
+    }
+    default:
+      return nullptr;
+  }
+}
+
 void AutoPlay::Nacisnij(eng::GameObject* button) {
   if (!button) return;
+  if (button == sklepCel_ && !OknoTakNie::instance) ++sklepKrok_;
+  if (button == ustawieniaCel_) ++ustawieniaKrok_;
   eng::Vec2 c;
   if (!Srodek(*button, c)) return;
   if (palecWDol_) Palec(false);
@@ -94,6 +236,15 @@ void AutoPlay::Nacisnij(eng::GameObject* button) {
 }
 
 void AutoPlay::Tick() {
+  const bool sklep = FlowLinks::Is(State::Store) || FlowLinks::Is(State::StoreFromOutSide);
+  const bool menu = FlowLinks::Is(State::MenuGlowne);
+  if (menu && !wMenu_) ++wizytyMenu_;
+  wMenu_ = menu || FlowLinks::Is(State::Setings);
+  if (sklep != wSklepie_) {
+    if (!sklep) ++wizyty_;
+    wSklepie_ = sklep;
+    sklepKrok_ = 0;
+  }
   if (puscPrzycisk_) {
     eng::Input::InjectUp(przyciskPoz_);
     puscPrzycisk_ = false;

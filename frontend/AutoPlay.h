@@ -44,7 +44,24 @@ class AutoPlay {
   void Palec(bool down);
   int Losuj(int od, int doIlu);
 
+  // The store, visit by visit: one category page, a purchase (or the question when the
+  // coins fall short), a page right and back, one description, then out.
+  eng::GameObject* WSklepie() const;
+  eng::GameObject* KrokSklepu(int krok) const;
+
+  // The second menu visit: the settings, the language window, the music off and on
+  // again, and back.
+  eng::GameObject* WUstawieniach() const;
+
   eng::Engine& engine_;
+  mutable int ustawieniaKrok_ = 0;
+  int wizytyMenu_ = 0;
+  bool wMenu_ = false;
+  mutable const eng::GameObject* ustawieniaCel_ = nullptr;
+  mutable int sklepKrok_ = 0;  // the store step due
+  int wizyty_ = 0;             // store visits so far
+  bool wSklepie_ = false;
+  mutable const eng::GameObject* sklepCel_ = nullptr;  // the store step's button
   std::mt19937_64 los_;
   int hook_ = 0;
   // The button being waited on, and for how many frames it has stood still.

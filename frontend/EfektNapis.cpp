@@ -1,11 +1,13 @@
 #include "frontend/EfektNapis.h"
 
 #include "core/AudioLinks.h"
+#include "core/RunCounters.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunSummary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/tween/Tween.h"
@@ -112,6 +114,7 @@ void EfektNapis::SpawnNapisPojedynczyTekst(const std::string& NapisSrodek) {
 // ---- the sweep ----
 
 void EfektNapis::StartAnim() {
+  eng::RunSummary::Add(RunCounters::Captions, 1);
   if (DzwiekEfektNapisu) {
     if (eng::AudioSource* src = AudioLinks::Audio4Source()) DzwiekEfektNapisu->Play(*src, 1);
   }

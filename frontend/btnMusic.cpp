@@ -1,9 +1,9 @@
 #include "frontend/btnMusic.h"
 
-#include "core/AudioLinks.h"
 #include "core/PlayerData.h"
 #include "core/ProfileLinks.h"
-#include "platform/audio/AudioSource.h"
+#include "core/RunCounters.h"
+#include "core/RunLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -20,15 +20,14 @@ void btnMusic::Start() {
 
 void btnMusic::OnClick() {
   PlayerData* pd = ProfileLinks::InstDataKlas();
-  if (!pd) {
-    eng::Log::Warning("btnMusic: no profile to keep the music setting in");
+  if (!pd || !RunLinks::JestPlayerManager()) {
+    eng::Log::Warning("btnMusic: no profile or run statistics to keep the music setting in");
     return;
   }
-  bool off = !pd->MusicOff;
-  pd->MusicOff = off;
-  // The music source follows the profile: it stops and is muted, or plays again.
-  if (eng::AudioSource* muzyka = AudioLinks::MusicSource()) muzyka->SetMute(off);
-  AudioLinks::PlayMusic();
+  // The run statistics keep the setting in the profile and stop or play the music.
+  const bool off = !pd->MusicOff;
+  RunLinks::UstawMusic(off);
   if (Stop) Stop->SetActive(off);
+  eng::RunSummary::Add(RunCounters::MusicSwitches, 1);
   ProfileLinks::SaveZmienne();
 }

@@ -2,7 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/ProfileLinks.h"
-#include "platform/audio/AudioSystem.h"
+#include "core/RunLinks.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,13 +19,13 @@ void btnSound::Start() {
 
 void btnSound::OnClick() {
   PlayerData* pd = ProfileLinks::InstDataKlas();
-  if (!pd) {
-    eng::Log::Warning("btnSound: no profile to keep the sound setting in");
+  if (!pd || !RunLinks::JestPlayerManager()) {
+    eng::Log::Warning("btnSound: no profile or run statistics to keep the sound setting in");
     return;
   }
-  bool off = !pd->AudioOff;
-  pd->AudioOff = off;
-  eng::AudioSystem::Get().SetListenerVolume(off ? 0.0f : 1.0f);
+  // The run statistics keep the setting in the profile and set the master volume.
+  const bool off = !pd->AudioOff;
+  RunLinks::UstawAudio(off);
   if (Stop) Stop->SetActive(off);
   ProfileLinks::SaveZmienne();
 }

@@ -6,6 +6,9 @@
 
 REGISTER_COMPONENT(kontLogo);
 
-void kontLogo::Fields(eng::FieldVisitor& v) { v("SetingsKont", SetingsKont); }
+void kontLogo::Fields(eng::FieldVisitor& v) {
+  v("LogoDragon", LogoDragon);
+  v("SetingsKont", SetingsKont);
+}
 
 void kontLogo::Start() { FlowLinks::UstawLogoKont(&transform(), SetingsKont.get()); }

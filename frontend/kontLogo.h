@@ -10,6 +10,7 @@ class Transform;
 
 class kontLogo : public eng::Component {
  public:
+  eng::Ref<eng::Transform> LogoDragon;  // the dragon of the logo; kept for the art
   eng::Ref<eng::Transform> SetingsKont;
 
   void Fields(eng::FieldVisitor& v) override;

@@ -1,5 +1,7 @@
 #include "services/Achivments.h"
 
+#include "core/PlayerData.h"
+#include "core/ProfileLinks.h"
 #include "core/StoreItemsClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -12,7 +14,15 @@ void Achivments::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
 }
 
-void Achivments::Sprawdz(const std::string& Name) { eng::Log::Debug("Sprawdz ", Name); }
+void Achivments::Sprawdz(const std::string& Name) {
+  eng::Log::Debug("Sprawdz ", Name);
+  Sprawdzone.push_back(Name);
+}
+
+void Achivments::sprLikeABillionaire() {
+  const PlayerData* pd = ProfileLinks::InstDataKlas();
+  if (pd && pd->SumaWydKasy > 4999) Sprawdz("LikeABillionaire");
+}
 
 void Achivments::StartGame() { UzytaBronJednejG.clear(); }
 

@@ -31,7 +31,12 @@ class Achivments : public eng::Component {
   bool InnaBronNizGreenB = false;
   bool BylaGreenB = false;
 
+  // The achievements asked for so far, in order (the services will report them).
+  std::vector<std::string> Sprawdzone;
+
   void Sprawdz(const std::string& Name);
+  // "LikeABillionaire" once the coins ever spent pass 4999.
+  void sprLikeABillionaire();
   void StartGame();
   void ResetGame();
   void PoZabicu();

@@ -41,6 +41,9 @@ UPGRADES = [
     (18, "Medal", "Medal", "Medal", "Zebranie_Medal", 1500, 3000),
 ]
 POWER_UP_DRAGONS = {11: "Dragons/Palec", 12: "Dragons/Tsunami", 13: "Dragons/Godzilla"}
+# The level from which an upgrade item is sold (the rest from the start): the bigger guns
+# and the giant lizard.
+REQUIRED_LEVEL = {7: 3, 8: 3, 13: 3}
 
 # Permanent dragons: id, key stem, template, life lost per 0.01 s in poison, own price.
 # Upgrade level U (armour, time underground, nitro; 0..9) costs entry U; the dragon's own
@@ -91,6 +94,8 @@ def items():
                  "PoiluMetrach": first, "CoIleMetrow": every}
         if name.startswith("Gun"):
             extra["PrefGun"] = f"Bronie/{name}"  # the pickup gun (tools/make_gun_content.py)
+        if ident in REQUIRED_LEVEL:
+            extra["WymagLewelExp"] = REQUIRED_LEVEL[ident]
         if ident in POWER_UP_DRAGONS:
             extra.update(JestemSmokiem=True, SciezkaDoDragona=POWER_UP_DRAGONS[ident])
         out[stem] = item(UPGRADE, ident, name, stem, picture, **extra)

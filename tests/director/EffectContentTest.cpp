@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "director/Master.h"
+#include "frontend/Wykrzyknik.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -120,12 +121,13 @@ TEST_F(EffectContent, EachTemplateCarriesWhatItsRequestReadsOrReturnsItself) {
   EXPECT_TRUE(root(hub->ScoreObj)->GetComponent<BonusObj>()->TekstObj);
   // Interface pop-ups without a flight of their own go back to the interface pool after
   // their time; the fly-ins and the brain and medal captions go back when they arrive.
-  for (const eng::TemplateRef* t :
-       {&hub->ComboPickupEfekt, &hub->ComboGuiPrefHit, &hub->Wykyrzyknik}) {
+  for (const eng::TemplateRef* t : {&hub->ComboPickupEfekt, &hub->ComboGuiPrefHit}) {
     auto* life = root(*t)->GetComponent<usunPoCzasie>();
     ASSERT_TRUE(life) << t->path();
     EXPECT_EQ(life->PoolName, "GUI") << t->path();
   }
+  // The "!" badge keeps its own time and follows its target.
+  EXPECT_TRUE(root(hub->Wykyrzyknik)->GetComponent<Wykrzyknik>());
 }
 
 TEST_F(EffectContent, EverySoundTheEffectsPlayIsMadeAndAudible) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "director/Inventory.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
 #include "frontend/AutoPlay.h"
@@ -58,7 +59,11 @@ TEST_F(Autoplay, PlaysFromTheFirstLaunchThroughARunsEndToASecondRun) {
   EXPECT_GE(player.nacisniete(), 4) << "tutorial, next, back, play";
 
   const DataCr::PlayerData pd = OnDisk(dir);
-  EXPECT_EQ(pd.Kroki, 4) << "made, the story, the banking, the results' last save";
+  // Made, the story, the banking, the results' last save, and one per purchase in the
+  // store (nothing this cheap saves twice).
+  const long long zakupy =
+      eng::RunSummary::Get(RunCounters::Bought) + eng::RunSummary::Get(RunCounters::DragonUpgrades);
+  EXPECT_EQ(pd.Kroki, 4 + zakupy) << line;
   EXPECT_EQ(pd.IleRazyEnd, 1);
   EXPECT_TRUE(pd.Tutorial);
   EXPECT_TRUE(DataCr::instance->InstDataKlas->Tutorial);
@@ -162,6 +167,72 @@ TEST_F(Autoplay, APreparedLastWorldEndsInTheStory) {
       << Modes();
   EXPECT_TRUE(naDysku);
   EXPECT_EQ(eng::RunSummary::Get(RunCounters::Travels), 1);
+}
+
+}  // namespace
+}  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+// A profile past the story and the tutorial with coins to spend, written through the
+// game's own profile holder before the game starts on it.
+void Przygotuj(const fs::path& dir, int monety) {
+  eng::DataFolder::Init(dir);
+  eng::Engine engine;
+  DataCr* d = eng::CreateGameObject("DataCr")->AddComponent<DataCr>();
+  DataCr::PlayerData& pd = *d->InstDataKlas;
+  pd.Intro = true;
+  pd.Tutorial = true;
+  pd.TotalCoin = monety;
+  pd.UgradeArmorDragon[0] = 0;
+  pd.ZebraneMozgi = 120;
+  pd.KeyForMachine[0] = 2;
+  d->SaveZmienne();
+  DataCr::CzekajNaZapisy();
+}
+
+int Ile(const std::string& s, const std::string& co) {
+  int n = 0;
+  for (size_t i = s.find(co); i != std::string::npos; i = s.find(co, i + 1)) ++n;
+  return n;
+}
+
+class StoreAutoplay : public Autoplay {};
+
+TEST_F(StoreAutoplay, APreparedProfileShopsOnEveryPage) {
+  constexpr int kStart = 60000;
+  Przygotuj(dir, kStart);
+  RunCounters::Register();
+  eng::Application::ClearQuit();
+  eng::Engine engine;
+  AutoPlay player(engine, 5);
+  eng::Random::Seed(5);
+  // In the store the coins only go down, by what the purchases take.
+  long long wydane = 0;
+  int ostatnio = -1;
+  engine.AddHook(eng::Phase::EndFrame, 50, [&] {
+    const int teraz = Inventory::instance ? Inventory::instance->TotalCoinT : -1;
+    const bool sklep = Flow().Is(State::Store) || Flow().Is(State::StoreFromOutSide);
+    if (sklep && ostatnio >= 0 && teraz >= 0 && teraz < ostatnio) wydane += ostatnio - teraz;
+    ostatnio = teraz;
+  });
+  engine.scenes().LoadScene("Main");
+  // Five store visits, one per category page, and back to a run.
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return Ile(Modes(), "Store,") >= 5 && ModesEndWith("MenuGlowne,Gra"); },
+      60 * 60 * 30))
+      << Modes();
+  const std::string line = eng::RunSummary::Line();
+  EXPECT_EQ(eng::RunSummary::Get(RunCounters::DragonUpgrades), 1) << line;
+  EXPECT_GE(eng::RunSummary::Get(RunCounters::Bought), 4) << line;
+  EXPECT_GE(eng::RunSummary::Get(RunCounters::Pages), 2) << line;
+  DataCr::CzekajNaZapisy();
+  const DataCr::PlayerData pd = OnDisk(dir);
+  EXPECT_EQ(pd.UgradeArmorDragon[0], 1) << "the armour the hint points at";
+  EXPECT_NE(pd.WybranySwiat, 0) << "a world bought";
+  EXPECT_EQ(pd.KeyForMachine[0], 0);
+  EXPECT_EQ(pd.SumaWydKasy, wydane) << "every coin the store took, and only those";
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "frontend/BtnExitHome.h"
+
+#include "platform/core/TypeRegistry.h"
+
+REGISTER_COMPONENT(BtnExitHome);
+
+void BtnExitHome::OnClick() {}

@@ -1,0 +1,5 @@
+#pragma once
+// Marks the menu's logo container; it does nothing of its own.
+#include "platform/core/Component.h"
+
+class logoKont : public eng::Component {};
