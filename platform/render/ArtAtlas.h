@@ -77,7 +77,12 @@ class ArtAtlas {
   int rasterised() const { return rasterised_; }
 
  private:
+  struct PartMask;
   const Entry* Rasterise(const VectorArt& art, float sx, float sy);
+  static PartMask RasterisePart(const VectorArt& art, const std::vector<int>& triangles,
+                                const Entry& e);
+  static void Lay(const PartMask& m, const Slot& s, bool own, uint8_t alpha,
+                  std::vector<uint8_t>& coverage);
   bool Allocate(int width, int height, Slot& out);
   void Reset();
 
