@@ -125,7 +125,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   ForTree(withChildren, [behavior](ParticleSystem& s) {
     s.emitting_ = false;
     s.paused_ = false;
-    if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.particles_.clear();
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.ClearParticles();
     if (s.particles_.empty()) s.playing_ = false;
   });
 }
@@ -135,13 +135,13 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForTree(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
+  ForTree(withChildren, [](ParticleSystem& s) { s.ClearParticles(); });
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
   ForTree(withChildren, [t, restart](ParticleSystem& s) {
     if (restart) {
-      s.particles_.clear();
+      s.ClearParticles();
       s.playing_ = false;
       s.emitting_ = false;
       s.paused_ = false;
@@ -207,7 +207,15 @@ void ParticleSystem::SpawnOne(Vec2 emitterWorld, const EmitParams* params) {
   p.remainingLifetime = p.startLifetime;
   p.position =
       simulationSpace == ParticleSimulationSpace::World ? world : world - EmitterPosition();
-  if (p.startLifetime > 0) particles_.push_back(p);
+  if (p.startLifetime > 0) {
+    particles_.push_back(p);
+    ShapeChanged();
+  }
+}
+
+void ParticleSystem::ClearParticles() {
+  particles_.clear();
+  ShapeChanged();
 }
 
 void ParticleSystem::RunEmission(float dt) {
@@ -279,6 +287,7 @@ void ParticleSystem::Advance(float dt) {
     if (w != r) particles_[w] = p;
     ++w;
   }
+  if (!particles_.empty()) ShapeChanged();
   particles_.resize(w);
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }

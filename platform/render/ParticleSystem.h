@@ -100,9 +100,12 @@ class ParticleSystem : public Renderer {
   RenderBounds bounds() const override;
 
  protected:
+  // Every change to the particles says so (see ShapeChanged).
+  bool TellsShapeChanges() const override { return true; }
   void Draw(DrawList& out) override;
 
  private:
+  void ClearParticles();
   struct Touched {
     Ref<GameObject> object;
     std::vector<ParticleCollisionEvent> events;
