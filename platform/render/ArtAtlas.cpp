@@ -129,17 +129,21 @@ const ArtAtlas::Entry* ArtAtlas::Find(const VectorArt& art, float sx, float sy) 
     // Art made anew at the address of art since freed is not the art rasterised there.
     if (!list.empty() && list.front()->artVertices != art.vertices.size()) list.clear();
     const Entry* best = nullptr;
-    float bestRatio = kScaleStep;
+    float bestRatio = 0;
     for (auto& e : list) {
       float r = std::max(Ratio(e->sx, sx), Ratio(e->sy, sy));
-      if (r <= bestRatio) {
+      if (!best || r <= bestRatio) {
         bestRatio = r;
         best = e.get();
       }
     }
-    if (best) return best;
+    if (best && (bestRatio <= kScaleStep || budget_ == 0)) return best;
   }
-  return Rasterise(art, sx, sy);
+  const Entry* made = Rasterise(art, sx, sy);
+  if (made && budget_ > 0) {
+    budget_ = std::max(0L, budget_ - static_cast<long>(made->width) * made->height);
+  }
+  return made;
 }
 
 ArtAtlas::Placement ArtAtlas::Place(const VectorArt& art, const Affine2D& artToSpace,

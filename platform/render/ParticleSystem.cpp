@@ -396,13 +396,18 @@ Color ParticleSystem::ColorOverLife(float age) const {
 }
 
 RenderBounds ParticleSystem::bounds() const {
-  RenderBounds b;
-  float biggest = 0;
+  if (particles_.empty()) return {};
+  // The box of the positions as they are kept, moved with the emitter once at the end.
+  Vec2 lo = particles_.front().position, hi = lo;
+  float biggestStart = 0;
   for (const Particle& p : particles_) {
-    b.Encapsulate(WorldPosition(p));
-    biggest = std::max(biggest, p.startSize * std::max(sizeAtBirth, sizeAtDeath));
+    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+    biggestStart = std::max(biggestStart, p.startSize);
   }
-  if (b.valid) b.Expand(biggest * 0.5f);
+  Vec2 shift = simulationSpace == ParticleSimulationSpace::World ? Vec2{} : EmitterPosition();
+  RenderBounds b{lo + shift, hi + shift, true};
+  b.Expand(std::max(0.0f, biggestStart * std::max(sizeAtBirth, sizeAtDeath)) * 0.5f);
   return b;
 }
 
