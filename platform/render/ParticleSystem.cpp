@@ -209,13 +209,26 @@ void ParticleSystem::SpawnOne(Vec2 emitterWorld, const EmitParams* params) {
       simulationSpace == ParticleSimulationSpace::World ? world : world - EmitterPosition();
   if (p.startLifetime > 0) {
     particles_.push_back(p);
+    kept_.Add(p);
     ShapeChanged();
   }
 }
 
 void ParticleSystem::ClearParticles() {
   particles_.clear();
+  kept_ = {};
   ShapeChanged();
+}
+
+void ParticleSystem::KeptBox::Add(const Particle& p) {
+  if (empty) {
+    lo = hi = p.position;
+    empty = false;
+  } else {
+    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+  }
+  biggestStart = std::max(biggestStart, p.startSize);
 }
 
 void ParticleSystem::RunEmission(float dt) {
@@ -276,6 +289,7 @@ void ParticleSystem::Step(float dt) {
 void ParticleSystem::Advance(float dt) {
   if (playing_ && emitting_) RunEmission(dt);
   size_t w = 0;
+  kept_ = {};
   for (size_t r = 0; r < particles_.size(); ++r) {
     Particle& p = particles_[r];
     p.remainingLifetime -= dt;
@@ -284,6 +298,7 @@ void ParticleSystem::Advance(float dt) {
       Die(p);
       continue;
     }
+    kept_.Add(p);
     if (w != r) particles_[w] = p;
     ++w;
   }
@@ -396,18 +411,12 @@ Color ParticleSystem::ColorOverLife(float age) const {
 }
 
 RenderBounds ParticleSystem::bounds() const {
-  if (particles_.empty()) return {};
-  // The box of the positions as they are kept, moved with the emitter once at the end.
-  Vec2 lo = particles_.front().position, hi = lo;
-  float biggestStart = 0;
-  for (const Particle& p : particles_) {
-    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
-    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
-    biggestStart = std::max(biggestStart, p.startSize);
-  }
+  if (particles_.empty() || kept_.empty) return {};
+  // The box of the positions as they are kept (the last step worked it out), moved with
+  // the emitter.
   Vec2 shift = simulationSpace == ParticleSimulationSpace::World ? Vec2{} : EmitterPosition();
-  RenderBounds b{lo + shift, hi + shift, true};
-  b.Expand(std::max(0.0f, biggestStart * std::max(sizeAtBirth, sizeAtDeath)) * 0.5f);
+  RenderBounds b{kept_.lo + shift, kept_.hi + shift, true};
+  b.Expand(std::max(0.0f, kept_.biggestStart * std::max(sizeAtBirth, sizeAtDeath)) * 0.5f);
   return b;
 }
 
