@@ -83,7 +83,26 @@ void Transform::MarkWorldDirty() {
   ++stamp_;
   ++moves_;
   worldDirty_ = true;
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
   for (int i = 0, n = childCount(); i < n; ++i) GetChild(i)->MarkWorldDirty();
+}
+
+void Transform::AddWatcher(TransformWatcher& w) {
+  if (w.watching_) return;
+  w.watching_ = true;
+  w.nextWatcher_ = watchers_;
+  watchers_ = &w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& w) {
+  for (TransformWatcher** at = &watchers_; *at; at = &(*at)->nextWatcher_) {
+    if (*at == &w) {
+      *at = w.nextWatcher_;
+      w.nextWatcher_ = nullptr;
+      w.watching_ = false;
+      return;
+    }
+  }
 }
 
 void Transform::LocalChanged() { MarkWorldDirty(); }

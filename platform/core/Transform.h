@@ -8,6 +8,26 @@
 namespace eng {
 
 class GameObject;
+class Transform;
+
+// Told whenever a transform's world pose may have changed (its own or a parent's move),
+// so that what depends on the pose need not ask every frame. Watchers of one transform
+// are chained through themselves; the transform owns none of them.
+class TransformWatcher {
+ public:
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  TransformWatcher() = default;
+  TransformWatcher(const TransformWatcher&) = delete;
+  TransformWatcher& operator=(const TransformWatcher&) = delete;
+  ~TransformWatcher() = default;
+
+ private:
+  friend class Transform;
+  TransformWatcher* nextWatcher_ = nullptr;
+  bool watching_ = false;
+};
 
 class Transform {
  public:
@@ -70,6 +90,10 @@ class Transform {
   static uint32_t moveCount() { return moves_; }
   // Called when the parent's pose changed.
   void MarkWorldDirty();
+  // A watcher is told of every change from now until it is removed; it must be removed
+  // before it goes away. Adding one twice, or removing one not added, does nothing.
+  void AddWatcher(TransformWatcher& w);
+  void RemoveWatcher(TransformWatcher& w);
 
  private:
   struct Affine {
@@ -90,6 +114,7 @@ class Transform {
   mutable Quat worldRotation_;
   mutable bool worldDirty_ = true;
   uint32_t stamp_ = 1;
+  TransformWatcher* watchers_ = nullptr;
   static inline uint32_t moves_ = 0;
 };
 

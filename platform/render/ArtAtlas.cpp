@@ -26,7 +26,85 @@ void PartPath(cairo_t* cr, const VectorArt& art, const std::vector<int>& triangl
   }
 }
 
+// A product of two coverages in 0..255, rounded as the compositor rounds it.
+uint8_t Mul(unsigned a, unsigned b) {
+  unsigned t = a * b + 0x80;
+  return static_cast<uint8_t>(((t >> 8) + t) >> 8);
+}
+
+// A colour's alpha as the compositor holds it (16 bits, then the top 8).
+uint8_t SourceAlpha(float a) {
+  double clamped = std::clamp(static_cast<double>(a), 0.0, 1.0);
+  return static_cast<uint8_t>(static_cast<unsigned>(clamped * 65535.0 + 0.5) >> 8);
+}
+
 }  // namespace
+
+// One part's coverage over its own box of the entry's picture.
+struct ArtAtlas::PartMask {
+  int u = 0, v = 0, width = 0, height = 0;
+  std::vector<uint8_t> coverage;  // rows of width bytes
+};
+
+ArtAtlas::PartMask ArtAtlas::RasterisePart(const VectorArt& art, const std::vector<int>& triangles,
+                                           const Entry& e) {
+  PartMask m;
+  RenderBounds box;
+  for (int i : triangles) box.Encapsulate(art.vertices[static_cast<size_t>(i)]);
+  if (!box.valid) return m;
+  // A pixel more on every side for the anti-aliased edge.
+  int u0 = static_cast<int>(std::floor((box.min.x - e.origin.x) * e.sx)) - 1;
+  int u1 = static_cast<int>(std::ceil((box.max.x - e.origin.x) * e.sx)) + 1;
+  int v0 = static_cast<int>(std::floor((e.origin.y - box.max.y) * e.sy)) - 1;
+  int v1 = static_cast<int>(std::ceil((e.origin.y - box.min.y) * e.sy)) + 1;
+  m.u = std::clamp(u0, 0, e.width);
+  m.v = std::clamp(v0, 0, e.height);
+  m.width = std::clamp(u1, 0, e.width) - m.u;
+  m.height = std::clamp(v1, 0, e.height) - m.v;
+  if (m.width <= 0 || m.height <= 0) {
+    m.width = m.height = 0;
+    return m;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, m.width, m.height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, e.sx, 0, 0, -e.sy, -e.origin.x * e.sx - m.u, e.origin.y * e.sy - m.v);
+  cairo_set_matrix(cr, &matrix);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  PartPath(cr, art, triangles);
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const uint8_t* src = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  m.coverage.resize(static_cast<size_t>(m.width) * static_cast<size_t>(m.height));
+  for (int row = 0; row < m.height; ++row) {
+    std::copy_n(src + static_cast<ptrdiff_t>(row) * stride, m.width,
+                m.coverage.begin() + static_cast<ptrdiff_t>(row) * m.width);
+  }
+  cairo_surface_destroy(surface);
+  return m;
+}
+
+void ArtAtlas::Lay(const PartMask& m, const Slot& s, bool own, uint8_t alpha,
+                   std::vector<uint8_t>& coverage) {
+  int x0 = std::max(m.u, s.u), x1 = std::min(m.u + m.width, s.u + s.width);
+  int y0 = std::max(m.v, s.v), y1 = std::min(m.v + m.height, s.v + s.height);
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* in = m.coverage.data() + static_cast<ptrdiff_t>(y - m.v) * m.width - m.u;
+    uint8_t* out = coverage.data() + static_cast<ptrdiff_t>(y - s.v) * s.width - s.u;
+    for (int x = x0; x < x1; ++x) {
+      unsigned c = in[x];
+      if (c == 0) continue;
+      if (own) {
+        out[x] = static_cast<uint8_t>(c + Mul(out[x], 255 - c));
+      } else {
+        out[x] = Mul(out[x], 255 - Mul(alpha, c));
+      }
+    }
+  }
+}
 
 bool PixelAffine::IsShift() const {
   return std::fabs(xx - 1) < kShiftTolerance && std::fabs(yy - 1) < kShiftTolerance &&
@@ -51,17 +129,21 @@ const ArtAtlas::Entry* ArtAtlas::Find(const VectorArt& art, float sx, float sy) 
     // Art made anew at the address of art since freed is not the art rasterised there.
     if (!list.empty() && list.front()->artVertices != art.vertices.size()) list.clear();
     const Entry* best = nullptr;
-    float bestRatio = kScaleStep;
+    float bestRatio = 0;
     for (auto& e : list) {
       float r = std::max(Ratio(e->sx, sx), Ratio(e->sy, sy));
-      if (r <= bestRatio) {
+      if (!best || r <= bestRatio) {
         bestRatio = r;
         best = e.get();
       }
     }
-    if (best) return best;
+    if (best && (bestRatio <= kScaleStep || budget_ == 0)) return best;
   }
-  return Rasterise(art, sx, sy);
+  const Entry* made = Rasterise(art, sx, sy);
+  if (made && budget_ > 0) {
+    budget_ = std::max(0L, budget_ - static_cast<long>(made->width) * made->height);
+  }
+  return made;
 }
 
 ArtAtlas::Placement ArtAtlas::Place(const VectorArt& art, const Affine2D& artToSpace,
@@ -161,42 +243,30 @@ const ArtAtlas::Entry* ArtAtlas::Rasterise(const VectorArt& art, float sx, float
     }
   }
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, e->width, e->height);
-  int stride = cairo_image_surface_get_stride(surface);
+  // Each part is rasterised once, on a picture of its own box; the layers are then
+  // laid together from those pictures: a layer's own parts cover it, the others' parts
+  // painted after cut it out by their alpha.
+  std::vector<PartMask> masks(art.parts.size());
+  for (size_t p = 0; p < art.parts.size(); ++p) {
+    masks[p] = RasterisePart(art, partTriangles[p], *e);
+  }
+  std::vector<uint8_t> coverage;
   for (size_t layer = 0; layer < layers.size(); ++layer) {
-    if (slots[layer].width == 0) continue;
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, sx, 0, 0, -sy, -e->origin.x * sx, e->origin.y * sy);
-    cairo_set_matrix(cr, &m);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    // Parts are painted in file order; a later part of another layer covers this one,
-    // so it is cut out here and the layers can be laid on top of each other.
-    for (size_t p = 0; p < art.parts.size(); ++p) {
-      PartPath(cr, art, partTriangles[p]);
-      if (layers.partLayer[p] == layer) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_rgba(cr, 1, 1, 1, 1);
-      } else {
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        cairo_set_source_rgba(cr, 0, 0, 0, std::clamp(art.parts[p].color.a, 0.0f, 1.0f));
-      }
-      cairo_fill(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const uint8_t* src = cairo_image_surface_get_data(surface);
     const Slot& s = slots[layer];
+    if (s.width == 0) continue;
+    coverage.assign(static_cast<size_t>(s.width) * static_cast<size_t>(s.height), 0);
+    for (size_t p = 0; p < art.parts.size(); ++p) {
+      bool own = layers.partLayer[p] == layer;
+      uint8_t alpha = own ? 255 : SourceAlpha(art.parts[p].color.a);
+      Lay(masks[p], s, own, alpha, coverage);
+    }
     Page& page = pages_[static_cast<size_t>(s.page)];
     for (int row = 0; row < s.height; ++row) {
-      std::copy_n(src + static_cast<ptrdiff_t>(s.v + row) * stride + s.u, s.width,
+      std::copy_n(coverage.begin() + static_cast<ptrdiff_t>(row) * s.width, s.width,
                   page.coverage.begin() + static_cast<ptrdiff_t>(s.y + row) * kPageSize + s.x);
     }
     ++page.version;
   }
-  cairo_surface_destroy(surface);
   e->layers = std::move(slots);
   ++rasterised_;
   auto& list = entries_[&art];

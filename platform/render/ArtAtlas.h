@@ -36,6 +36,11 @@ class ArtAtlas {
   static constexpr int kPadding = 2;          // empty pixels around every slot
   static constexpr float kScaleStep = 1.15f;  // rasterised again beyond this ratio
   static constexpr size_t kMaxPages = 12;     // beyond it the atlas starts again
+  // Pixels a frame may rasterise for art already held at another scale; beyond them
+  // the nearest scale held is drawn (a little scaled) and the new one waits for a later
+  // frame, so that a zoom does not rasterise the whole view in one frame. New art is
+  // always rasterised at once.
+  static constexpr long kFramePixels = 120'000;
 
   struct Page {
     std::vector<uint8_t> coverage;  // kPageSize rows of kPageSize bytes
@@ -65,6 +70,9 @@ class ArtAtlas {
   ArtAtlas(const ArtAtlas&) = delete;
   ArtAtlas& operator=(const ArtAtlas&) = delete;
 
+  // A new frame: its budget for rasterising again starts afresh. Without calls to it
+  // there is no budget.
+  void BeginFrame() { budget_ = kFramePixels; }
   // The art rasterised near these scales, rasterising it now when no entry is close.
   const Entry* Find(const VectorArt& art, float sx, float sy);
   // The entry for art placed by `artToSpace` in a space mapped to pixels by `map`.
@@ -77,7 +85,12 @@ class ArtAtlas {
   int rasterised() const { return rasterised_; }
 
  private:
+  struct PartMask;
   const Entry* Rasterise(const VectorArt& art, float sx, float sy);
+  static PartMask RasterisePart(const VectorArt& art, const std::vector<int>& triangles,
+                                const Entry& e);
+  static void Lay(const PartMask& m, const Slot& s, bool own, uint8_t alpha,
+                  std::vector<uint8_t>& coverage);
   bool Allocate(int width, int height, Slot& out);
   void Reset();
 
@@ -90,6 +103,7 @@ class ArtAtlas {
   std::unordered_map<const VectorArt*, std::vector<std::unique_ptr<Entry>>> entries_;
   uint32_t generation_ = 1;
   int rasterised_ = 0;
+  long budget_ = -1;  // pixels left this frame; negative: no budget
 };
 
 }  // namespace eng

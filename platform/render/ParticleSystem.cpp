@@ -125,7 +125,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   ForTree(withChildren, [behavior](ParticleSystem& s) {
     s.emitting_ = false;
     s.paused_ = false;
-    if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.particles_.clear();
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.ClearParticles();
     if (s.particles_.empty()) s.playing_ = false;
   });
 }
@@ -135,13 +135,13 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForTree(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
+  ForTree(withChildren, [](ParticleSystem& s) { s.ClearParticles(); });
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
   ForTree(withChildren, [t, restart](ParticleSystem& s) {
     if (restart) {
-      s.particles_.clear();
+      s.ClearParticles();
       s.playing_ = false;
       s.emitting_ = false;
       s.paused_ = false;
@@ -207,7 +207,28 @@ void ParticleSystem::SpawnOne(Vec2 emitterWorld, const EmitParams* params) {
   p.remainingLifetime = p.startLifetime;
   p.position =
       simulationSpace == ParticleSimulationSpace::World ? world : world - EmitterPosition();
-  if (p.startLifetime > 0) particles_.push_back(p);
+  if (p.startLifetime > 0) {
+    particles_.push_back(p);
+    kept_.Add(p);
+    ShapeChanged();
+  }
+}
+
+void ParticleSystem::ClearParticles() {
+  particles_.clear();
+  kept_ = {};
+  ShapeChanged();
+}
+
+void ParticleSystem::KeptBox::Add(const Particle& p) {
+  if (empty) {
+    lo = hi = p.position;
+    empty = false;
+  } else {
+    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+  }
+  biggestStart = std::max(biggestStart, p.startSize);
 }
 
 void ParticleSystem::RunEmission(float dt) {
@@ -268,6 +289,7 @@ void ParticleSystem::Step(float dt) {
 void ParticleSystem::Advance(float dt) {
   if (playing_ && emitting_) RunEmission(dt);
   size_t w = 0;
+  kept_ = {};
   for (size_t r = 0; r < particles_.size(); ++r) {
     Particle& p = particles_[r];
     p.remainingLifetime -= dt;
@@ -276,9 +298,11 @@ void ParticleSystem::Advance(float dt) {
       Die(p);
       continue;
     }
+    kept_.Add(p);
     if (w != r) particles_[w] = p;
     ++w;
   }
+  if (!particles_.empty()) ShapeChanged();
   particles_.resize(w);
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
@@ -387,13 +411,12 @@ Color ParticleSystem::ColorOverLife(float age) const {
 }
 
 RenderBounds ParticleSystem::bounds() const {
-  RenderBounds b;
-  float biggest = 0;
-  for (const Particle& p : particles_) {
-    b.Encapsulate(WorldPosition(p));
-    biggest = std::max(biggest, p.startSize * std::max(sizeAtBirth, sizeAtDeath));
-  }
-  if (b.valid) b.Expand(biggest * 0.5f);
+  if (particles_.empty() || kept_.empty) return {};
+  // The box of the positions as they are kept (the last step worked it out), moved with
+  // the emitter.
+  Vec2 shift = simulationSpace == ParticleSimulationSpace::World ? Vec2{} : EmitterPosition();
+  RenderBounds b{kept_.lo + shift, kept_.hi + shift, true};
+  b.Expand(std::max(0.0f, kept_.biggestStart * std::max(sizeAtBirth, sizeAtDeath)) * 0.5f);
   return b;
 }
 

@@ -100,9 +100,12 @@ class ParticleSystem : public Renderer {
   RenderBounds bounds() const override;
 
  protected:
+  // Every change to the particles says so (see ShapeChanged).
+  bool TellsShapeChanges() const override { return true; }
   void Draw(DrawList& out) override;
 
  private:
+  void ClearParticles();
   struct Touched {
     Ref<GameObject> object;
     std::vector<ParticleCollisionEvent> events;
@@ -121,6 +124,15 @@ class ParticleSystem : public Renderer {
   Vec2 EmitterPosition() const;
 
   std::vector<Particle> particles_;
+  // The box around the particles' kept positions, grown as they are born and worked out
+  // afresh by every step.
+  struct KeptBox {
+    Vec2 lo, hi;
+    float biggestStart = 0;
+    bool empty = true;
+    void Add(const Particle& p);
+  };
+  KeptBox kept_;
   bool playing_ = false;
   bool paused_ = false;
   bool emitting_ = false;

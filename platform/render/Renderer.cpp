@@ -23,16 +23,24 @@ void Renderer::Fields(FieldVisitor& v) {
 void Renderer::OnEnable() {
   RenderQueue::Get().Register(this);
   VisibilityTracker::Get().Add(this);
+  transform().AddWatcher(*this);
   registered_ = true;
 }
 
 void Renderer::OnDisable() { Unregister(true); }
+
+void Renderer::OnLayerChanged() { BoundsMayHaveChanged(); }
+
+void Renderer::BoundsMayHaveChanged() {
+  if (tracker_) tracker_->MarkChanged(trackerSlot_);
+}
 
 Renderer::~Renderer() { Unregister(false); }
 
 void Renderer::Unregister(bool reportUnseen) {
   if (!registered_) return;
   registered_ = false;
+  transform().RemoveWatcher(*this);
   // During engine shutdown the services may already be gone; never make them anew.
   if (!Engine::Exists()) return;
   if (auto* q = Engine::Get().FindService<RenderQueue>()) q->Unregister(this);

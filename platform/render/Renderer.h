@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBounds.h"
 
@@ -16,6 +17,7 @@ namespace eng {
 
 class Camera;
 class SortingLayers;
+class VisibilityTracker;
 
 // A material colour set in data: {"name": "_ColorTop", "color": "#4aa0e0"}.
 struct NamedColor {
@@ -24,7 +26,7 @@ struct NamedColor {
   void Fields(FieldVisitor& v);
 };
 
-class Renderer : public Component, public DrawSource {
+class Renderer : public Component, public DrawSource, private TransformWatcher {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
@@ -33,6 +35,7 @@ class Renderer : public Component, public DrawSource {
   void Fields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnLayerChanged() override;
   ~Renderer() override;
 
   int sortingLayerID();
@@ -64,6 +67,10 @@ class Renderer : public Component, public DrawSource {
   // whose shape changes every frame (or cannot tell) keep the default, never cached.
   virtual uint64_t ShapeStamp() const { return kUncachedShape; }
   static constexpr uint64_t kUncachedShape = ~uint64_t{0};
+  // Renderers that call ShapeChanged() whenever their shape may have changed say so
+  // here; the visibility check then never asks them for their stamp.
+  virtual bool TellsShapeChanges() const { return false; }
+  void ShapeChanged() { BoundsMayHaveChanged(); }
   // A command with this renderer's layer, order, object layer and source filled in.
   DrawCommand NewCommand();
   // The same on a command at the end of the list that keeps last frame's memory.
@@ -72,10 +79,13 @@ class Renderer : public Component, public DrawSource {
  private:
   friend class VisibilityTracker;
   void Unregister(bool reportUnseen);
+  void OnTransformChanged() override { BoundsMayHaveChanged(); }
+  void BoundsMayHaveChanged();
   void FillCommand(DrawCommand& c);
 
   static constexpr size_t kUntracked = ~size_t{0};
   size_t trackerSlot_ = kUntracked;  // place in the visibility tracker's list
+  VisibilityTracker* tracker_ = nullptr;
   mutable RenderBounds bounds_;
   mutable uint32_t boundsTransform_ = 0;
   mutable uint64_t boundsShape_ = kUncachedShape;

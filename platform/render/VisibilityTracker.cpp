@@ -18,15 +18,23 @@ VisibilityTracker& VisibilityTracker::Get() { return Engine::Get().Service<Visib
 void VisibilityTracker::Add(Renderer* r) {
   if (!r || r->trackerSlot_ != Renderer::kUntracked) return;
   r->trackerSlot_ = renderers_.size();
-  renderers_.push_back({r, &r->gameObject()});
+  r->tracker_ = this;
+  Entry e;
+  e.renderer = r;
+  e.object = &r->gameObject();
+  if (!r->TellsShapeChanges()) {
+    e.watch = r->ShapeStamp() == Renderer::kUncachedShape ? Watch::EveryFrame : Watch::Stamp;
+  }
+  renderers_.push_back(e);
 }
 
 void VisibilityTracker::Remove(Renderer* r, bool reportUnseen) {
   if (!r || r->trackerSlot_ >= renderers_.size() || renderers_[r->trackerSlot_].renderer != r) {
     return;
   }
-  renderers_[r->trackerSlot_] = {nullptr, nullptr};
+  renderers_[r->trackerSlot_] = {};
   r->trackerSlot_ = Renderer::kUntracked;
+  r->tracker_ = nullptr;
   ++holes_;
   if (r->visible_ && reportUnseen) vanished_.emplace_back(&r->gameObject());
   r->visible_ = false;
@@ -58,26 +66,44 @@ void VisibilityTracker::Compact() {
   holes_ = 0;
 }
 
+bool VisibilityTracker::ViewsChanged() {
+  views_.swap(lastViews_);
+  views_.clear();
+  for (const Camera* cam : Camera::allCameras()) {
+    views_.push_back({cam, cam->worldView(), cam->cullingMask});
+  }
+  return views_ != lastViews_;
+}
+
 void VisibilityTracker::Check() {
   if (holes_ > 0) Compact();
-  // Each camera's view once, each renderer's box once (kept by the renderer while
-  // nothing moves it).
-  std::vector<View>& views = views_;
-  views.clear();
-  for (const Camera* cam : Camera::allCameras()) views.push_back({cam, cam->worldView()});
+  // Nothing is asked of a renderer that nothing changed, unless a view changed: then
+  // every kept box is tested again.
+  const bool viewsChanged = ViewsChanged();
   std::vector<Ref<GameObject>> changed;
   std::vector<bool> nowVisible;
-  const size_t count = renderers_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Renderer* r = renderers_[i].renderer;
+  for (Entry& e : renderers_) {
+    Renderer* r = e.renderer;
     if (!r) continue;
-    int layer = renderers_[i].object->layer();
+    if (e.watch == Watch::EveryFrame) {
+      e.changed = true;
+    } else if (e.watch == Watch::Stamp) {
+      uint64_t shape = r->ShapeStamp();
+      if (shape != e.shape) {
+        e.shape = shape;
+        e.changed = true;
+      }
+    }
+    if (e.changed) {
+      e.changed = false;
+      e.layer = e.object->layer();
+      e.box = r->bounds();
+    } else if (!viewsChanged) {
+      continue;
+    }
     bool seen = false;
-    const RenderBounds* box = nullptr;
-    for (const View& v : views) {
-      if (!v.camera->Sees(layer)) continue;
-      if (!box) box = &r->cachedBounds();
-      if (v.box.Intersects(*box)) {
+    for (const View& v : views_) {
+      if (((v.mask >> e.layer) & 1u) && v.box.Intersects(e.box)) {
         seen = true;
         break;
       }

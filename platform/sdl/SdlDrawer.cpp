@@ -176,6 +176,7 @@ void SdlDrawer::SetClip(const SDL_Rect* clip) {
 
 void SdlDrawer::Draw(const DrawList& list, const LetterboxView& view) {
   stats_ = {};
+  if (spreadRasterising_) atlas_.BeginFrame();
   draw_ = renderer_;
   bool composing = composite_ && BeginComposite();
   // The bars around the game area stay black.

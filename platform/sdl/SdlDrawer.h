@@ -49,6 +49,10 @@ class SdlDrawer {
   void Draw(const DrawList& list, const LetterboxView& view);
   const Stats& stats() const { return stats_; }
   bool composites() const { return composite_; }
+  // A window spreads rasterising art again at a new scale over a few frames, drawing
+  // the nearest scale held meanwhile, so that a zoom keeps the frame rate; pictures
+  // taken off screen rasterise everything in the frame they are taken.
+  void SpreadRasterising(bool on) { spreadRasterising_ = on; }
   const ArtAtlas& atlas() const { return atlas_; }
 
  private:
@@ -76,6 +80,7 @@ class SdlDrawer {
   SDL_Surface* target_;
   SDL_Window* window_ = nullptr;  // whose picture a software renderer draws into
   bool composite_ = false;
+  bool spreadRasterising_ = false;
   // Compositing into a frame of our own, shown as one streaming texture.
   SDL_Surface* frame_ = nullptr;
   SDL_Renderer* frameRenderer_ = nullptr;

@@ -83,6 +83,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
     Log::Info("window: ", name, " video, ", info.name, " renderer");
   }
   w->drawer_ = std::make_unique<SdlDrawer>(w->renderer_);
+  w->drawer_->SpreadRasterising(true);
   if (w->drawer_->composites()) Log::Info("window: the frame is composited in memory");
   w->UpdateView();
   SdlWindow* raw = w.get();

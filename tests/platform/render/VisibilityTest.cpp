@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/VectorSprite.h"
 
 using namespace eng;
@@ -69,6 +70,48 @@ TEST_F(Visibility, ZoomCullingMaskAndSwitchingOffCount) {
   engine.RunFrames(1);
   EXPECT_EQ(watcher->seen, (Seen{"visible", "invisible"}));
   EXPECT_FALSE(sprite->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The camera stands still: only what happens to the renderers can change what is seen.
+TEST_F(Visibility, AParentsMoveAScaleALayerAndNewParticlesAreSeenWhileTheViewStandsStill) {
+  GameObject* parent = CreateGameObject("parent");
+  thing->transform().SetParent(&parent->transform(), false);
+  engine.RunFrames(2);
+  ASSERT_EQ(watcher->seen, Seen{"visible"});
+  parent->transform().SetPosition({20, 0});
+  engine.RunFrames(1);
+  EXPECT_EQ(watcher->seen, (Seen{"visible", "invisible"})) << "moved away with its parent";
+  // 0.7 across at 11.5 units from the middle: a scale of 8 reaches back into the view.
+  parent->transform().SetPosition({11.5f, 0});
+  engine.RunFrames(1);
+  sprite->scale = {8, 8};
+  engine.RunFrames(1);
+  EXPECT_EQ(watcher->seen, (Seen{"visible", "invisible", "visible"})) << "grown into the view";
+  thing->SetLayer(3);
+  cam->cullingMask = ~(1u << 3);
+  engine.RunFrames(1);
+  EXPECT_EQ(watcher->seen.back(), "invisible") << "on a layer the camera leaves out";
+
+  GameObject* fx = CreateGameObject("sparks");
+  fx->transform().SetPosition({30, 0});
+  auto* ps = fx->AddComponent<ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->startSpeed = 0;
+  ps->startLifetime = 0.1f;
+  ps->simulationSpace = ParticleSimulationSpace::World;
+  auto* sparks = fx->AddComponent<Watcher>();
+  engine.RunFrames(1);
+  EmitParams at;
+  at.position = Vec2{0, 0};
+  ps->Emit(at, 1);
+  engine.RunFrames(1);
+  EXPECT_EQ(sparks->seen, Seen{"visible"}) << "a particle emitted into the view";
+  engine.RunFrames(10);
+  EXPECT_EQ(sparks->seen, (Seen{"visible", "invisible"})) << "and gone when it dies";
 }
 
 }  // namespace
