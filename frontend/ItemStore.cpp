@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/AudioLinks.h"
-#include "core/ExtensionMethods.h"
 #include "core/FlowLinks.h"
 #include "core/PlayerData.h"
 #include "core/ProfileLinks.h"
@@ -617,6 +616,14 @@ eng::Sequence ItemStore::EfektUpgradDragon(int Ktory) {
   if (!v) co_return;
   Pokaz(v->PartGlow, true);
   Pokaz(v->PartStars2, true);
+  co_await BlyskKafelka(pitch);
+}
+
+// The end of every upgrade effect: the tile's glow and stars with the chime, the picture
+// shaken, then eased back into place.
+eng::Sequence ItemStore::BlyskKafelka(float pitch) {
+  Item_pref* v = ItemPrefSkr.get();
+  if (!v) co_return;
   Emituj(v->PartGlow, 3);
   Emituj(v->PartStars2, 100);
   AudioLinks::Audio1FromString("ROBOTIC_T", pitch, 1);
@@ -656,18 +663,7 @@ eng::Sequence ItemStore::EfektUpgrade(int IdUpgrade) {
   co_await eng::WaitForSeconds(0.3);
   v = ItemPrefSkr.get();
   if (!v) co_return;
-  Emituj(v->PartGlow, 3);
-  Emituj(v->PartStars2, 100);
-  AudioLinks::Audio1FromString("ROBOTIC_T", pitch, 1);
-  TwenSkala2.Complete();
-  if (v->KontImage) {
-    TwenSkala2 = eng::Tween::ShakeAndPunchScale(*v->KontImage, 1.1f, {5, 5, 0}, {1.5f, 1.5f, 1.5f});
-  }
-  co_await eng::WaitForSeconds(1.1);
-  TwenSkala2.Complete();
-  if (ItemPrefSkr && ItemPrefSkr->KontImage) {
-    eng::Tween::MoveLocal(*ItemPrefSkr->KontImage, {0, 0, 0}, 0.5f).SetEase(eng::Ease::QuadInOut);
-  }
+  co_await BlyskKafelka(pitch);
 }
 
 // ---- the windows ----
@@ -694,18 +690,9 @@ eng::Sequence ItemStore::WypelnijOpis() {
   Napisz(okno->Label, opis);
   if (item->ImageMove) okno->PlayAnimItem(eng::Random::Range(0.0f, kAnimItemDlugosc));
   const std::string obrazek = "Interface/" + item->ImageName;
-  auto& res = eng::Engine::Get().resources();
-  auto szablon = res.Exists(obrazek) ? res.LoadPrefab(obrazek) : nullptr;
-  if (!szablon) {
+  if (!okno->PokazObrazek(obrazek, transform().position())) {
     eng::Log::Debug("ItemStore: the picture template ", obrazek, " is missing");
-    co_return;
   }
-  eng::GameObject* o = eng::Instantiate(*szablon, transform().position(), eng::Quat::identity());
-  if (okno->KontObrazek) o->transform().SetParent(okno->KontObrazek.get(), false);
-  o->transform().SetLocalPosition({0, 0, 0});
-  o->transform().SetLocalEulerAngles({0, 0, 0});
-  o->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
-  ExtensionMethods::SetLayerRecursively(*o, 5);
 }
 
 void ItemStore::ZaMaloKasy() {

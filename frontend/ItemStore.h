@@ -79,6 +79,7 @@ class ItemStore : public eng::Component {
   void SprAchiv();
   eng::Sequence EfektUpgradDragon(int Ktory);
   eng::Sequence EfektUpgrade(int IdUpgrade);
+  eng::Sequence BlyskKafelka(float pitch);
   eng::Sequence WypelnijOpis();
   eng::Sequence WypelnijPytanie();
 };

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "core/ExtensionMethods.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/tween/Tween.h"
@@ -34,4 +38,17 @@ void OknoOpis::PlayAnimItem(float czas) {
       .SetLoops(-1)
       .SetPingPong()
       .SetUnscaled();
+}
+
+bool OknoOpis::PokazObrazek(const std::string& path, eng::Vec3 gdzie) {
+  auto& res = eng::Engine::Get().resources();
+  auto szablon = res.Exists(path) ? res.LoadPrefab(path) : nullptr;
+  if (!szablon) return false;
+  eng::GameObject* o = eng::Instantiate(*szablon, gdzie, eng::Quat::identity());
+  if (KontObrazek) o->transform().SetParent(KontObrazek.get(), false);
+  o->transform().SetLocalPosition({0, 0, 0});
+  o->transform().SetLocalEulerAngles({0, 0, 0});
+  o->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+  ExtensionMethods::SetLayerRecursively(*o, 5);
+  return true;
 }

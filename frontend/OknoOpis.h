@@ -1,7 +1,10 @@
 #pragma once
 // The description window (an item in the store, the results' tutorials): whoever opens
 // it waits a frame, then sets its title and text and puts a picture in its holder.
+#include <string>
+
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 namespace eng {
@@ -21,6 +24,9 @@ class OknoOpis : public eng::Component {
 
   // The picture's gentle sway, from `czas` seconds into its 1.89 s swing.
   void PlayAnimItem(float czas);
+  // A copy of the template `path` in the picture holder (made at `gdzie`), at 0.6 scale
+  // on the interface layer; false (nothing placed) when no such template exists.
+  bool PokazObrazek(const std::string& path, eng::Vec3 gdzie);
 
   void Fields(eng::FieldVisitor& v) override;
   void Start() override;

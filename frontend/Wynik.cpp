@@ -21,7 +21,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Resources.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -432,18 +431,9 @@ eng::Sequence Wynik::OknoOpisWypelnij(std::string tytul, std::string tekst, std:
   Napisz(okno->LabelTitle.get(), tytul);
   Napisz(okno->Label.get(), tekst);
   okno->PlayAnimItem(eng::Random::Range(0.0f, 1.89f));
-  auto& res = eng::Engine::Get().resources();
-  auto szablon = res.Exists(obrazek) ? res.LoadPrefab(obrazek) : nullptr;
-  if (!szablon) {
+  if (!okno->PokazObrazek(obrazek, transform().position())) {
     eng::Log::Debug("Wynik: the picture template ", obrazek, " under Interface/ is missing");
-    co_return;
   }
-  eng::GameObject* o = eng::Instantiate(*szablon, transform().position(), eng::Quat::identity());
-  if (okno->KontObrazek) o->transform().SetParent(okno->KontObrazek.get(), false);
-  o->transform().SetLocalPosition({0, 0, 0});
-  o->transform().SetLocalEulerAngles({0, 0, 0});
-  o->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
-  ExtensionMethods::SetLayerRecursively(*o, 5);
 }
 
 // ---- E: the double-coins reward ----
