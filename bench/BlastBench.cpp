@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "bench/FrameCosts.h"
 #include "core/Layers.h"
 #include "director/Master.h"
 #include "platform/core/Engine.h"
@@ -44,9 +45,7 @@ struct BlastStreet {
   Master* hub = nullptr;
 };
 
-double Ms(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
+using bench::Ms;
 
 // 1.5 s of game time from the frame the ten blasts are asked for, pools warm.
 void BM_TenBigBlastsOverAStreet(benchmark::State& state) {

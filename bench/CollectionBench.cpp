@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/FrameCosts.h"
 #include "director/LewelMenager.h"
 #include "director/Master.h"
 #include "director/PlayerManager.h"
@@ -27,9 +28,7 @@
 
 namespace {
 
-double Ms(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
+using bench::Ms;
 
 struct Greedy {
   explicit Greedy(const char* smok = "Dragons/SmokCzerwony", bool bronie = false) {
@@ -111,9 +110,8 @@ void Zmierz(benchmark::State& state, const char* smok, bool bronie) {
       all.push_back(Ms(std::chrono::steady_clock::now() - t0));
     }
   }
-  std::sort(all.begin(), all.end());
-  state.counters["median_frame_ms"] = all.empty() ? 0 : all[all.size() / 2];
-  state.counters["worst_frame_ms"] = all.empty() ? 0 : all.back();
+  state.counters["median_frame_ms"] = bench::Percentile(all, 50);
+  state.counters["worst_frame_ms"] = bench::Percentile(all, 100);
   state.counters["coins"] = g.pm->CoinCollected();
 }
 

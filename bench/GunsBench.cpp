@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/FrameCosts.h"
 #include "director/Master.h"
 #include "opponents/Car_.h"
 #include "opponents/Car_Life.h"
@@ -81,11 +82,9 @@ void BM_BulletsOverAStreet(benchmark::State& state) {
     street.ps->Emit(std::max(0, 300 - street.ps->particleCount()));
     auto t0 = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60.0);
-    frames.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    frames.push_back(bench::Ms(std::chrono::steady_clock::now() - t0));
   }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_frame_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+  state.counters["median_frame_ms"] = bench::Percentile(frames, 50);
   state.counters["alive"] = street.ps->particleCount();
 }
 // 0: no collision, 1: casts without the hit table, 2: casts and the hit table.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/FrameCosts.h"
 #include "core/RunCounters.h"
 #include "director/DataCr.h"
 #include "director/IntMenager.h"
@@ -51,16 +52,14 @@ void BM_RunFrame(benchmark::State& state) {
       for (int i = 0; i < 60 * 60 && !WBiegu(); ++i) engine.Frame(1.0 / 60);
       auto t0 = std::chrono::steady_clock::now();
       engine.Frame(1.0 / 60);
-      ms.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      ms.push_back(bench::Ms(std::chrono::steady_clock::now() - t0));
     }
     state.counters["runs_ended"] = static_cast<double>(eng::RunSummary::Get(RunCounters::Runs));
   }
-  std::sort(ms.begin(), ms.end());
   if (!ms.empty()) {
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
-    state.counters["worst_ms"] = ms.back();
+    state.counters["median_ms"] = bench::Percentile(ms, 50);
+    state.counters["p99_ms"] = bench::Percentile(ms, 99);
+    state.counters["worst_ms"] = bench::Percentile(ms, 100);
   }
   fs::remove_all(dir);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/FrameCosts.h"
 #include "director/DataCr.h"
 #include "director/Inventory.h"
 #include "frontend/ItemStore.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Ms;
 
 ItemStore* Tile(const char* name) {
   for (const auto& s : Store::instance->Strony) {
@@ -80,9 +81,8 @@ void BM_StoreOpenPageAndBuy(benchmark::State& state) {
     eng::Destroy(sklep);
     engine.Frame(1.0 / 60.0);
   }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_frame_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
-  state.counters["worst_frame_ms"] = frames.empty() ? 0 : frames.back();
+  state.counters["median_frame_ms"] = bench::Percentile(frames, 50);
+  state.counters["worst_frame_ms"] = bench::Percentile(frames, 100);
   state.counters["flush_ms"] = flush / static_cast<double>(state.iterations());
   std::filesystem::remove_all(dir);
 }

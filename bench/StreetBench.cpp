@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameCosts.h"
 #include "core/Layers.h"
 #include "director/Master.h"
 #include "platform/core/Engine.h"
@@ -93,9 +94,7 @@ struct Street {
   std::vector<eng::GameObject*> domy;
 };
 
-double Ms(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
+using bench::Ms;
 
 // Argument 0: the whole moment; 1 and 2: its blasts or its collapses alone, to tell
 // their costs apart; 3: nothing happens, the street's own cost.

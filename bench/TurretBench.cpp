@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/FrameCosts.h"
 #include "core/Layers.h"
 #include "director/Master.h"
 #include "director/SpamWorld.h"
@@ -82,9 +83,7 @@ struct Sky {
   std::shared_ptr<eng::Prefab> rocket, bomb, arrow, drone;
 };
 
-double Ms(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
+using bench::Ms;
 
 void BM_SkyFullOfEnemyFire(benchmark::State& state) {
   eng::Engine engine;
@@ -100,10 +99,9 @@ void BM_SkyFullOfEnemyFire(benchmark::State& state) {
       costs.push_back(Ms(std::chrono::steady_clock::now() - t0));
     }
   }
-  std::sort(costs.begin(), costs.end());
   if (!costs.empty()) {
-    state.counters["median_frame_ms"] = costs[costs.size() / 2];
-    state.counters["p99_frame_ms"] = costs[costs.size() * 99 / 100];
+    state.counters["median_frame_ms"] = bench::Percentile(costs, 50);
+    state.counters["p99_frame_ms"] = bench::Percentile(costs, 99);
   }
 }
 BENCHMARK(BM_SkyFullOfEnemyFire)->Unit(benchmark::kMillisecond)->Iterations(10);
